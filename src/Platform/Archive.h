@@ -1,0 +1,34 @@
+#pragma once
+// The game's assets travel as one tar archive: embedded in the desktop program,
+// fetched by the browser build. This reads it in place, without copying.
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Archive {
+ public:
+  Archive() = default;
+  // Indexes the archive's members. The bytes must outlive the archive. A damaged
+  // archive gives the members before the damage and reports it through ok().
+  explicit Archive(std::span<const std::byte> bytes);
+
+  // The bytes of the member at this path ("units/ImgWarrior.png"), if present.
+  std::optional<std::span<const std::byte>> find(std::string_view path) const;
+  bool ok() const { return ok_; }
+  std::size_t size() const { return members_.size(); }
+  const std::map<std::string, std::span<const std::byte>, std::less<>>& members() const { return members_; }
+
+ private:
+  std::map<std::string, std::span<const std::byte>, std::less<>> members_;
+  bool ok_ = true;
+};
+
+// The archive that the program carries (desktop) or has fetched (browser).
+std::span<const std::byte> embeddedArchiveBytes();
+
+}  // namespace platform
