@@ -8,15 +8,17 @@
 #define VORNHOLM_STR2(x) #x
 #define VORNHOLM_STR(x) VORNHOLM_STR2(x)
 
-__asm__(".section .rodata\n"
-        ".balign 16\n"
-        ".global vornholm_archive_begin\n"
-        "vornholm_archive_begin:\n"
-        ".incbin \"" VORNHOLM_ARCHIVE_PATH "\"\n"
-        ".global vornholm_archive_end\n"
-        "vornholm_archive_end:\n"
-        ".byte 0\n"
-        ".previous\n");
+__asm__(
+    ".section .rodata\n"
+    ".balign 16\n"
+    ".global vornholm_archive_begin\n"
+    "vornholm_archive_begin:\n"
+    ".incbin \"" VORNHOLM_ARCHIVE_PATH
+    "\"\n"
+    ".global vornholm_archive_end\n"
+    "vornholm_archive_end:\n"
+    ".byte 0\n"
+    ".previous\n");
 
 extern "C" const std::byte vornholm_archive_begin[];
 extern "C" const std::byte vornholm_archive_end[];
