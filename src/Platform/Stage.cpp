@@ -36,6 +36,7 @@ void Stage::applyInput() {
       case InputKind::Move:
         pointer_ = input.at;
         inside_ = input.inside;
+        updateHover();  // a press right after a move lands on what the pointer is over now
         break;
       case InputKind::Press:
         if (!down_) {
