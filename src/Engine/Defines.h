@@ -18,6 +18,7 @@ class Stage;
 }  // namespace platform
 
 class Game;
+class GameHost;
 class GameState;
 class GenericPooler;
 class HeroDefinition;
@@ -90,6 +91,7 @@ class Defines {
   inline static ResourcePool* rp = nullptr;
   inline static SoundCollection* sc = nullptr;
   inline static Game* game = nullptr;
+  inline static GameHost* host = nullptr;  // the game object, as the floors below see it
   inline static std::vector<HeroDefinition*>* heroDefinitions = nullptr;
   inline static void* ostravelle = nullptr;  // the connected portal client (browser only)
   inline static platform::Container* pauseMC = nullptr;
@@ -143,8 +145,9 @@ class Defines {
   // A damped shake of one axis of the layer (see Defines.cpp).
   static void quake(platform::DisplayObject* layer, bool horizontal, double strength = 10, double shakeDuration = 0.05,
                     bool forceStart = false);
-  // Forgets a running shake, as when every tween was ended.
-  static void resetQuake();
+  // Ends every tween and delayed call (completing them when asked) and forgets a
+  // running shake, so the next shake starts fresh.
+  static void killAllTweens(bool complete = false);
 
   static void goToOstravelle();
   static void goToMardoven();

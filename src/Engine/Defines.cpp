@@ -1,0 +1,110 @@
+#include "Engine/Defines.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "Engine/ESound.h"
+#include "Engine/GameState.h"
+#include "Engine/Settings.h"
+#include "Platform/Services.h"
+
+namespace {
+
+std::unique_ptr<ESound> track;
+bool soundState = false;  // the player's own mute choice; not stored
+
+// Each link is made on first use and kept.
+void openLink(std::optional<std::string>& request, std::string_view url) {
+  if (!request) request = std::string(url);
+  if (platform::Links* links = platform::services().links) links->open(*request);
+}
+
+}  // namespace
+
+void Defines::setState(std::unique_ptr<GameState> state) {
+  if (host) host->setState(std::move(state));
+}
+
+void Defines::setPause(bool value) {
+  if (value == paused_) return;
+  paused_ = value;
+  if (pauseMC) pauseMC->setVisible(value);
+}
+
+void Defines::quake(platform::DisplayObject* layer, bool horizontal, double strength, double shakeDuration,
+                    bool forceStart) {
+  if (!layer) return;
+  auto& tweens = platform::Tweens::global();
+  const platform::TweenProperty axis = horizontal ? platform::kTweenX : platform::kTweenY;
+  // Every swing calls the shake again when it lands, with the defaults.
+  auto swing = [layer, horizontal] { quake(layer, horizontal); };
+  if (!shaking_ || forceStart) {
+    shakeAmplitude_ = strength;
+    tweens.to(*layer, axis, static_cast<float>(shakeAmplitude_), static_cast<float>(shakeDuration),
+              {.ease = platform::Ease::Linear, .onComplete = swing});
+    shaking_ = true;
+    return;
+  }
+  shakeAmplitude_ *= -0.8;
+  if (std::fabs(shakeAmplitude_) > 0.03) {
+    tweens.to(*layer, axis, static_cast<float>(shakeAmplitude_), static_cast<float>(shakeDuration),
+              {.ease = platform::Ease::Linear, .onComplete = swing});
+  } else {
+    shaking_ = false;
+    tweens.to(*layer, axis, 0, 1);
+  }
+}
+
+void Defines::killAllTweens(bool complete) {
+  platform::Tweens::global().killAll(complete);
+  shaking_ = false;
+  shakeAmplitude_ = 0;
+}
+
+namespace {
+std::optional<std::string> requestOstravelle, requestMardoven, requestMarket, requestVornAndroid;
+}  // namespace
+
+void Defines::goToOstravelle() { openLink(requestOstravelle, settings::kOstravelleUrl); }
+void Defines::goToMardoven() { openLink(requestMardoven, settings::kMardovenUrl); }
+void Defines::goToMarket() { openLink(requestMarket, settings::kMarketUrl); }
+void Defines::goToVornAndroid() { openLink(requestVornAndroid, settings::kVornAndroidUrl); }
+
+void Defines::goToMoreGames() {
+  if (distributionMode == OSTRAVELLE_DISTRIBUTION_MODE) {
+    goToOstravelle();
+  } else if (distributionMode == ANDROID_DISTRIBUTION_MODE) {
+    goToMarket();
+  } else {
+    goToMardoven();
+  }
+}
+
+void Defines::cleanMovieClip(platform::Container* layer) {
+  if (!layer) return;
+  while (layer->numChildren() > 0) layer->removeChildAt(0);
+}
+
+void Defines::setTrack(const SoundAsset& so, bool autoPlay, double vol, double start, int times) {
+  track.reset();  // stops the old music first, so at most one track plays
+  track = std::make_unique<ESound>(so, autoPlay, vol, start, times);
+}
+
+ESound* Defines::getTrack() { return track.get(); }
+
+void Defines::muteSound() {
+  ESound::setMute(!ESound::mute());
+  soundState = ESound::mute();
+}
+
+void Defines::pausedSound(bool value) { ESound::setMute(value ? true : soundState); }
+
+void Defines::createDebug(platform::Container* container) {
+  if (!DEBUG_MODE || !container) return;
+  static platform::Container layer;
+  layer.setMouseEnabled(false);
+  layer.setMouseChildren(false);
+  container->addChild(layer);
+  debugMC = &layer;
+}
