@@ -1,5 +1,8 @@
 #include "Engine/ESound.h"
 
+#include <map>
+#include <string>
+
 #include "Engine/AssetArchive.h"
 
 namespace {
@@ -8,16 +11,30 @@ platform::Mixer* mixer() { return platform::services().mixer; }
 
 bool isMusic(const SoundAsset& asset) { return asset.name.starts_with("SndMusic"); }
 
+std::map<std::string_view, platform::Mixer::SoundId>& prepared() {
+  static std::map<std::string_view, platform::Mixer::SoundId> sounds;
+  return sounds;
+}
+
 }  // namespace
 
 ESound::ESound(const SoundAsset& so, bool autoPlay, double vol, double start, int times, bool persistent)
     : asset_(so), startTime_(start), times_(times), persistent_(persistent), volume_(vol) {
-  if (const auto bytes = assets::bytesOf(so.path); bytes && mixer()) {
-    sound_ = mixer()->load(*bytes, isMusic(so));
-  } else {
-    platform::log("missing sound " + std::string(so.name));
-  }
+  sound_ = prepare(so);
   if (autoPlay) play();
+}
+
+platform::Mixer::SoundId ESound::prepare(const SoundAsset& asset) {
+  auto& sounds = prepared();
+  if (const auto it = sounds.find(asset.name); it != sounds.end()) return it->second;
+  platform::Mixer::SoundId id = -1;
+  if (const auto bytes = assets::bytesOf(asset.path); bytes && mixer()) {
+    id = mixer()->load(*bytes, isMusic(asset));
+  } else {
+    platform::log("missing sound " + std::string(asset.name));
+  }
+  sounds.emplace(asset.name, id);
+  return id;
 }
 
 ESound::~ESound() {

@@ -24,6 +24,10 @@ class ESound {
   bool isPlaying() const;
   const SoundAsset& asset() const { return asset_; }
 
+  // Decodes the sound for the mixer ahead of its first use (the loading screen
+  // does this for every sound); later ESounds of the same asset share it.
+  static platform::Mixer::SoundId prepare(const SoundAsset& asset);
+
   static bool mute() { return mute_; }
   static void setMute(bool value);
 
