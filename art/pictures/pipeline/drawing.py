@@ -9,6 +9,10 @@ paints gathered in its <defs>.
 
 data-scatter="COUNT SEED WIDTH HEIGHT" on a <use> strews COUNT copies over a
 WIDTH x HEIGHT area, the same way every time for the same SEED.
+
+Lettering is set from the game's own glyphs: <text x="4" y="2" data-scale="2">PLAY</text>
+becomes a path of squares (x, y is the top left; text-anchor="middle" centres the
+line on x), which is then shaded like any other shape.
 """
 import copy
 import random
@@ -17,6 +21,7 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 from .errors import ArtError
+from .font import lettering_path
 from .grids import grids_document, parse_grids
 
 SVG_NAMESPACE = "http://www.w3.org/2000/svg"
@@ -44,8 +49,8 @@ class Library:
     folder of shared parts.
     """
 
-    def __init__(self, root, stock):
-        self.root, self.stock = root, stock
+    def __init__(self, root, stock, glyphs):
+        self.root, self.stock, self.glyphs = root, stock, glyphs
         self.documents = {}
         self.paints = {}
 
@@ -132,7 +137,23 @@ class Library:
         for child in list(element):
             if child.tag == "use":
                 self.expand_use(child, user)
+            elif child.tag == "text":
+                self.set_lettering(child, user)
             self.expand(child, user)
+
+    def set_lettering(self, text, user):
+        """Turns a <text> into the path of its glyphs, keeping its class and transform."""
+        try:
+            x, y = float(text.attrib.pop("x", 0)), float(text.attrib.pop("y", 0))
+            scale = int(text.attrib.pop("data-scale", 1))
+        except ValueError:
+            raise ArtError(user, "<text> needs numbers for x and y and a whole data-scale") from None
+        anchor = text.attrib.pop("text-anchor", "start")
+        if anchor not in ("start", "middle", "end") or len(text):
+            raise ArtError(user, "<text> holds one plain line; text-anchor is start, middle or end")
+        line = (text.text or "").strip()
+        text.tag, text.text = "path", None
+        text.set("d", lettering_path(line, self.glyphs, x, y, scale, anchor) if line else "M0 0")
 
     def expand_use(self, use, user):
         """Turns one <use> into a group, keeping its class and transform."""

@@ -137,3 +137,17 @@ def set_text(lines, glyphs, centred=False):
             y, x = row * (GLYPH_HEIGHT + 1), indent + column * GLYPH_WIDTH
             mask[y : y + GLYPH_HEIGHT, x : x + GLYPH_WIDTH] = glyphs.get(character, glyphs["?"])
     return mask
+
+
+def lettering_path(text, glyphs, x, y, scale=1, anchor="start"):
+    """The path data of a line of text set in the glyphs, scale x scale squares a pixel.
+
+    `x`, `y` is the top left of the first glyph, or the top centre of the line
+    with `anchor` "middle", or its top right with "end".
+    """
+    mask = set_text([text], glyphs)
+    width = mask.shape[1] - 1  # the last glyph's clear column is no part of the line
+    x -= {"start": 0, "middle": width * scale / 2, "end": width * scale}[anchor]
+    return "".join(
+        f"M{x + column * scale:g} {y + row * scale:g}h{scale}v{scale}h-{scale}z" for row, column in np.argwhere(mask)
+    )

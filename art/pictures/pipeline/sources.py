@@ -38,7 +38,7 @@ class Workshop:
         self.root = root
         self.art = root / "art" / "pictures"
         self.palette, self.glyphs = palette, glyphs
-        self.library = Library(root, self.art / "parts")
+        self.library = Library(root, self.art / "parts", glyphs)
 
     def shown(self, path):
         """A path as messages show it, from the project's root."""

@@ -123,6 +123,14 @@ class RenderTest(ScratchProject):
                 self.assertEqual(status, 1)
                 self.assertIn(message, said)
 
+    def test_lettering_is_set_from_the_game_glyphs(self):
+        self.draw("hud/ImgPlaque.svg", """<svg width="60" height="20">
+            <text class="steel6" x="30" y="2" data-scale="2" text-anchor="middle">HH</text></svg>""")
+        self.assertEqual(self.render("ImgPlaque")[0], 0)
+        rows, columns = np.nonzero(read(self.asset("hud/ImgPlaque.png"))[..., 3])
+        # Two glyphs 7 px apart, less the last clear column, at twice the size: 26 px centred on 30.
+        self.assertEqual((columns.min(), columns.max(), rows.min()), (17, 42, 2))
+
     def test_team_colour_needs_a_layer_to_go_to(self):
         self.draw("units/ImgFigure.svg", FIGURE.format(width=12).replace(' data-mask="ImgFigureClothes"', ""))
         status, said = self.render()
