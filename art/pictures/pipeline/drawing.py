@@ -52,7 +52,8 @@ class Library:
     def __init__(self, root, stock, glyphs):
         self.root, self.stock, self.glyphs = root, stock, glyphs
         self.documents = {}
-        self.paints = {}
+        self.paints = {}  # (file, id) -> the id of its copy in the rendered tree
+        self.paint_origins = {}  # the other way round
 
     def shown(self, path):
         """A path as errors show it."""
@@ -106,21 +107,19 @@ class Library:
         path = self.find(match[1], home) if match[1] else home
         key = (path, match[2])
         if key not in self.paints:
-            ident = f"paint{len(self.paints)}"
-            self.paints[key] = ident
+            self.paints[key] = f"paint{len(self.paints)}"
+            self.paint_origins[self.paints[key]] = key
         return f"url(#{self.paints[key]})"
 
     def paint(self, ident):
         """A fresh copy of the paint element registered under `ident`."""
-        for (path, original), registered in self.paints.items():
-            if registered == ident:
-                element = self.document(path).find(f".//*[@id='{original}']")
-                if element is None or element.tag not in PAINTS:
-                    raise ArtError(self.shown(path), f"has no pattern, gradient or filter called {original}")
-                element = copy.deepcopy(element)
-                element.set("id", ident)
-                return element
-        raise KeyError(ident)
+        path, original = self.paint_origins[ident]
+        element = self.document(path).find(f".//*[@id='{original}']")
+        if element is None or element.tag not in PAINTS:
+            raise ArtError(self.shown(path), f"has no pattern, gradient or filter called {original}")
+        element = copy.deepcopy(element)
+        element.set("id", ident)
+        return element
 
     def part(self, reference, user):
         """A fresh copy of the part that an absolute href points at."""
