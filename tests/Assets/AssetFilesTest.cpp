@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <span>
 #include <string_view>
 
 #include "Engine/ResourcePool.h"
 #include "Platform/Archive.h"
 
-// The lead will move the decoder into Platform/; until then the test carries it.
+// Until Platform/ decodes pictures itself, the test carries the decoder.
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #include <stb/stb_image.h>
@@ -19,6 +21,14 @@ namespace {
 const platform::Archive& archive() {
   static const platform::Archive carried(platform::embeddedArchiveBytes());
   return carried;
+}
+
+// The asset's file in the archive; a missing one fails the test, named.
+template <class Asset>
+std::optional<std::span<const std::byte>> member(const Asset& asset) {
+  auto bytes = archive().find(asset.path);
+  if (!bytes) ADD_FAILURE() << asset.name << ": " << asset.path << " is not in the archive";
+  return bytes;
 }
 
 std::string_view text(std::span<const std::byte> bytes) {
@@ -33,11 +43,8 @@ TEST(AssetFiles, ArchiveIsWhole) {
 
 TEST(AssetFiles, EveryPictureDecodesAtItsListedSize) {
   for (const PictureAsset* picture : ResourcePool::pictures()) {
-    const auto bytes = archive().find(picture->path);
-    if (!bytes) {
-      ADD_FAILURE() << picture->name << ": " << picture->path << " is not in the archive";
-      continue;
-    }
+    const auto bytes = member(*picture);
+    if (!bytes) continue;
     int width = 0;
     int height = 0;
     int channels = 0;
@@ -56,12 +63,10 @@ TEST(AssetFiles, EveryPictureDecodesAtItsListedSize) {
 
 TEST(AssetFiles, EverySoundIsAnOggStream) {
   for (const SoundAsset* sound : ResourcePool::sounds()) {
-    const auto bytes = archive().find(sound->path);
-    if (!bytes) {
-      ADD_FAILURE() << sound->name << ": " << sound->path << " is not in the archive";
-      continue;
+    const auto bytes = member(*sound);
+    if (bytes) {
+      EXPECT_TRUE(text(*bytes).starts_with("OggS")) << sound->name << ": " << sound->path << " is not Ogg";
     }
-    EXPECT_TRUE(text(*bytes).starts_with("OggS")) << sound->name << ": " << sound->path << " is not Ogg";
   }
 }
 
