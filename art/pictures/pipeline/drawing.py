@@ -175,13 +175,17 @@ class Library:
         root.extend(element for element in source if element.tag not in NOT_DRAWN)
         self.expand(root, self.shown(path))
         defs = ET.SubElement(root, "defs")
-        wanted = self.used_paints(root)
+        # In a fixed order, so that the tree is the same in every run.
+        wanted, gathered = sorted(self.used_paints(root)), set()
         while wanted:
-            ident = wanted.pop()
+            ident = wanted.pop(0)
+            if ident in gathered:
+                continue
+            gathered.add(ident)
             paint = self.paint(ident)
             self.expand(paint, self.shown(path))
             defs.append(paint)
-            wanted |= self.used_paints(paint) - {p.get("id") for p in defs}
+            wanted.extend(sorted(self.used_paints(paint) - gathered))
         return root
 
     @staticmethod

@@ -55,49 +55,64 @@ def drawing_mask(path, shown_as):
         raise ArtError(shown_as, f"is not well-formed SVG: {error}") from None
 
 
-def plan(pictures, workshop):
-    """The jobs that render every picture in `pictures`, and the faults found on the way."""
-    by_name = {picture.name: picture for picture in pictures}
+def find_drawings(by_name, workshop):
+    """The drawing of each picture that has one, {name: path}, and the faults of misplaced files."""
     drawings, faults = {}, []
     for path in sorted((workshop.art / "src").glob("*/*")):
         if path.suffix not in DRAWING_SUFFIXES:
             continue
-        picture = by_name.get(path.stem)
+        shown, picture = workshop.shown(path), by_name.get(path.stem)
         if picture is None:
-            faults.append(ArtError(workshop.shown(path), f"no picture {path.stem} in assets/pictures.tsv"))
+            faults.append(ArtError(shown, f"no picture {path.stem} in assets/pictures.tsv"))
+        elif picture.name in font.SHEETS:
+            faults.append(ArtError(shown, f"{path.stem} is a glyph sheet, drawn in art/pictures/font.txt"))
         elif picture.group != path.parent.name:
-            faults.append(ArtError(workshop.shown(path), f"{path.stem} belongs in src/{picture.group}/"))
+            faults.append(ArtError(shown, f"{path.stem} belongs in src/{picture.group}/"))
         elif picture.name in drawings:
-            faults.append(ArtError(workshop.shown(path), f"{path.stem} is drawn twice"))
+            faults.append(ArtError(shown, f"{path.stem} is drawn twice"))
         else:
             drawings[picture.name] = path
-    masks = {}
+    return drawings, faults
+
+
+def find_masks(drawings, by_name, workshop):
+    """The team layer each drawing names, {drawing's name: listed picture}, and the faults."""
+    masks, faults = {}, []
     for name, path in drawings.items():
+        shown = workshop.shown(path)
         try:
-            target = drawing_mask(path, workshop.shown(path))
+            target = drawing_mask(path, shown)
         except ArtError as fault:
             faults.append(fault)
             continue
         if target is None:
             continue
         if target not in by_name:
-            faults.append(ArtError(workshop.shown(path), f"data-mask names {target}, which is not listed"))
-        elif target in drawings or target in masks:
-            faults.append(ArtError(workshop.shown(path), f"data-mask names {target}, which has another source"))
+            faults.append(ArtError(shown, f"data-mask names {target}, which is not listed"))
+        elif target in drawings or target in (mask.name for mask in masks.values()):
+            faults.append(ArtError(shown, f"data-mask names {target}, which has another source"))
         elif by_name[target].size_text() != by_name[name].size_text():
-            faults.append(ArtError(workshop.shown(path), f"data-mask names {target}, which is listed at another size"))
+            faults.append(ArtError(shown, f"data-mask names {target}, which is listed at another size"))
         else:
-            masks[target] = name
+            masks[name] = by_name[target]
+    return masks, faults
+
+
+def plan(pictures, workshop):
+    """The jobs that render every picture in `pictures`, and the faults found on the way."""
+    by_name = {picture.name: picture for picture in pictures}
+    drawings, faults = find_drawings(by_name, workshop)
+    masks, mask_faults = find_masks(drawings, by_name, workshop)
+    layers = {mask.name for mask in masks.values()}
     jobs = []
     for picture in pictures:
         if picture.name in font.SHEETS:
             jobs.append(Job(picture, "font", workshop.art / "font.txt"))
         elif picture.name in drawings:
-            mask = next((by_name[t] for t, owner in masks.items() if owner == picture.name), None)
-            jobs.append(Job(picture, "drawing", drawings[picture.name], mask))
-        elif picture.name not in masks:
+            jobs.append(Job(picture, "drawing", drawings[picture.name], masks.get(picture.name)))
+        elif picture.name not in layers:
             jobs.append(Job(picture, "standin"))
-    return jobs, faults
+    return jobs, faults + mask_faults
 
 
 def check_size(picture, width, height, shown_as):
