@@ -1,0 +1,87 @@
+// Every asset that the registry names ships in the archive the program carries,
+// and every picture is the strip its list promises: a sheet drawn at the wrong
+// size would cut frames apart at the wrong places without any other sign.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "Engine/ResourcePool.h"
+#include "Platform/Archive.h"
+
+// Until Platform/ decodes pictures itself, the test carries the decoder.
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+
+namespace {
+
+const platform::Archive& archive() {
+  static const platform::Archive carried(platform::embeddedArchiveBytes());
+  return carried;
+}
+
+// The asset's file in the archive; a missing one fails the test, named.
+template <class Asset>
+std::optional<std::span<const std::byte>> member(const Asset& asset) {
+  auto bytes = archive().find(asset.path);
+  if (!bytes) ADD_FAILURE() << asset.name << ": " << asset.path << " is not in the archive";
+  return bytes;
+}
+
+std::string_view text(std::span<const std::byte> bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+TEST(AssetFiles, ArchiveIsWhole) {
+  EXPECT_TRUE(archive().ok());
+  EXPECT_FALSE(ResourcePool::pictures().empty());
+  EXPECT_FALSE(ResourcePool::sounds().empty());
+}
+
+TEST(AssetFiles, EveryPictureDecodesAtItsListedSize) {
+  for (const PictureAsset* picture : ResourcePool::pictures()) {
+    const auto bytes = member(*picture);
+    if (!bytes) continue;
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
+                                            static_cast<int>(bytes->size()), &width, &height, &channels, 4);
+    if (!pixels) {
+      ADD_FAILURE() << picture->name << ": " << picture->path << " does not decode: " << stbi_failure_reason();
+      continue;
+    }
+    stbi_image_free(pixels);
+    EXPECT_EQ(width, picture->frameWidth * picture->frames)
+        << picture->name << ": width is not frameWidth " << picture->frameWidth << " x frames " << picture->frames;
+    EXPECT_EQ(height, picture->frameHeight) << picture->name << ": height is not frameHeight";
+  }
+}
+
+TEST(AssetFiles, EverySoundIsAnOggStream) {
+  for (const SoundAsset* sound : ResourcePool::sounds()) {
+    const auto bytes = member(*sound);
+    if (bytes) {
+      EXPECT_TRUE(text(*bytes).starts_with("OggS")) << sound->name << ": " << sound->path << " is not Ogg";
+    }
+  }
+}
+
+// Clips are being made; those that exist must already hold their listed frames.
+TEST(AssetFiles, EveryClipPresentHasItsListedFrames) {
+  for (const ClipAsset* clip : ResourcePool::clips()) {
+    const auto bytes = archive().find(clip->path);
+    if (!bytes) continue;
+    const auto json = nlohmann::json::parse(text(*bytes), nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+      ADD_FAILURE() << clip->name << ": " << clip->path << " is not a JSON object";
+      continue;
+    }
+    EXPECT_EQ(json.value("frames", -1), clip->frames) << clip->name << ": frames";
+  }
+}
+
+}  // namespace
