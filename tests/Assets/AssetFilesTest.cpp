@@ -10,11 +10,7 @@
 
 #include "Engine/ResourcePool.h"
 #include "Platform/Archive.h"
-
-// Until Platform/ decodes pictures itself, the test carries the decoder.
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb/stb_image.h>
+#include "Platform/Pixels.h"
 
 namespace {
 
@@ -45,16 +41,13 @@ TEST(AssetFiles, EveryPictureDecodesAtItsListedSize) {
   for (const PictureAsset* picture : ResourcePool::pictures()) {
     const auto bytes = member(*picture);
     if (!bytes) continue;
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
-                                            static_cast<int>(bytes->size()), &width, &height, &channels, 4);
+    const auto pixels = platform::PixelBuffer::decodePng(*bytes);
     if (!pixels) {
-      ADD_FAILURE() << picture->name << ": " << picture->path << " does not decode: " << stbi_failure_reason();
+      ADD_FAILURE() << picture->name << ": " << picture->path << " does not decode";
       continue;
     }
-    stbi_image_free(pixels);
+    const int width = pixels->width();
+    const int height = pixels->height();
     EXPECT_EQ(width, picture->frameWidth * picture->frames)
         << picture->name << ": width is not frameWidth " << picture->frameWidth << " x frames " << picture->frames;
     EXPECT_EQ(height, picture->frameHeight) << picture->name << ": height is not frameHeight";
