@@ -21,7 +21,7 @@ class Game;
 class GameHost;
 class GameState;
 class GenericPooler;
-class HeroDefinition;
+class HeroRoster;
 class IACastle;
 class PlayerCastle;
 class ResourcePool;
@@ -92,7 +92,7 @@ class Defines {
   inline static SoundCollection* sc = nullptr;
   inline static Game* game = nullptr;
   inline static GameHost* host = nullptr;  // the game object, as the floors below see it
-  inline static std::vector<HeroDefinition*>* heroDefinitions = nullptr;
+  inline static HeroRoster* heroDefinitions = nullptr;
   inline static void* ostravelle = nullptr;  // the connected portal client (browser only)
   inline static platform::Container* pauseMC = nullptr;
   inline static platform::Container* menuPermanentMC = nullptr;
