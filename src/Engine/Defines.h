@@ -14,6 +14,7 @@
 #include "Platform/Tween.h"
 
 namespace platform {
+class PortalClient;
 class Stage;
 }  // namespace platform
 
@@ -93,7 +94,7 @@ class Defines {
   inline static Game* game = nullptr;
   inline static GameHost* host = nullptr;  // the game object, as the floors below see it
   inline static HeroRoster* heroDefinitions = nullptr;
-  inline static void* ostravelle = nullptr;  // the connected portal client (browser only)
+  inline static std::shared_ptr<platform::PortalClient> ostravelle;  // the connected portal client, or null
   inline static platform::Container* pauseMC = nullptr;
   inline static platform::Container* menuPermanentMC = nullptr;
   inline static platform::Container* debugMC = nullptr;
