@@ -6,6 +6,7 @@
 // this namespace on the engine's floor (Engine/BitmapCache.h, Engine/TextField.h).
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "Platform/Display.h"
 
@@ -28,7 +29,7 @@ inline double computeVelocity(double velocity, double acceleration, double drag,
 // Radians from -pi to pi, 0 along +x, positive pointing down the screen.
 inline double angleBetween(double sourceX, double sourceY, double destX, double destY, bool asDegrees = false) {
   const double radians = std::atan2(destY - sourceY, destX - sourceX);
-  return asDegrees ? radians * 180 / 3.14159265358979323846 : radians;
+  return asDegrees ? radians * 180 / std::numbers::pi : radians;
 }
 
 // Whole pixels, truncated: every range test of the battle compares this number.
