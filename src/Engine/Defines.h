@@ -98,8 +98,9 @@ class Defines {
   inline static platform::Container* pauseMC = nullptr;
   inline static platform::Container* menuPermanentMC = nullptr;
   inline static platform::Container* debugMC = nullptr;
-  // The shared sheet cache: key to picture.
-  inline static std::map<std::string, std::shared_ptr<platform::PixelBuffer>> bitmapCache;
+  // The shared sheet cache: key to picture (see Engine/BitmapCache.h). Its
+  // pictures are only read once made.
+  inline static std::map<std::string, std::shared_ptr<const platform::PixelBuffer>, std::less<>> bitmapCache;
 
   // Battle slots: filled by the battle screen while a battle runs, null outside it.
   inline static platform::Container* quakeMC = nullptr;
