@@ -155,14 +155,14 @@ void Game::updateSoundToggle() {
   if (show) {
     if (!soundToggleShown_) {
       soundButton->setVisible(true);
-      soundButton->sprite.setMouseEnabled(true);
+      soundButton->sprite->setMouseEnabled(true);
       soundToggleShown_ = true;
     }
     soundButton->setFrame(ESound::mute() ? 1 : 0);
     soundButton->update();
   } else if (soundToggleShown_) {
     soundButton->setVisible(false);
-    soundButton->sprite.setMouseEnabled(false);
+    soundButton->sprite->setMouseEnabled(false);
     soundToggleShown_ = false;
   }
 }
@@ -181,8 +181,8 @@ void Game::createPauseMenu() {
   for (const Entry& e : entries) {
     e.button = std::make_unique<SpriteHighlightTextButton>(
         Defines::pauseMC, [this, action = e.action] { (this->*action)(); }, ResourcePool::ImgUITitleButton,
-        kButtonWidth, kButtonHeight, Defines::pauseMC, ResourcePool::ImgFontPressStart2PNoSpaceWhite, kCaptionCells,
-        0, 0, kGlyphWidth, kGlyphHeight);
+        kButtonWidth, kButtonHeight, Defines::pauseMC, ResourcePool::ImgFontPressStart2PNoSpaceWhite, kCaptionCells, 0,
+        0, kGlyphWidth, kGlyphHeight);
     e.button->init();
     e.button->setEnabled(true);
     // Scaled first, then placed, so the caption is centred on its button.
@@ -200,7 +200,7 @@ void Game::createPauseMenu() {
     androidButton->setEnabled(true);
     androidButton->setX(Defines::stageWidth / 2 - androidButton->width() / 2 - 13);
     androidButton->setY(surrender->y() + surrender->height() + 10);
-    Defines::pauseMC->addChild(androidButton->sprite);
+    Defines::pauseMC->addChild(*androidButton->sprite);
   } else {
     moreGames->setVisible(false);
     moreGames->setEnabled(false);
@@ -215,11 +215,11 @@ void Game::createSoundToggle() {
   soundButton->setY(5);
   soundButton->setFrame(ESound::mute() ? 1 : 0, true);
   soundButton->setVisible(false);
-  soundButton->sprite.setMouseEnabled(false);
-  auto& toggle = soundButton->sprite;
+  soundButton->sprite->setMouseEnabled(false);
+  auto& toggle = *soundButton->sprite;
   toggle.on(platform::MouseEventType::Click, [](const platform::MouseEvent&) { Defines::muteSound(); });
   toggle.on(platform::MouseEventType::Over, [this](const platform::MouseEvent&) {
-    if (soundButton->sprite.mouseEnabled() && Defines::stage) Defines::stage->setCursor(platform::Cursor::Hand);
+    if (soundButton->sprite->mouseEnabled() && Defines::stage) Defines::stage->setCursor(platform::Cursor::Hand);
   });
   toggle.on(platform::MouseEventType::Out, [](const platform::MouseEvent&) {
     if (Defines::stage) Defines::stage->setCursor(platform::Cursor::Arrow);

@@ -118,21 +118,21 @@ void Vornholm::startGame() {
 
   backdrop_ = picture(this, ResourcePool::ImgBlack, -200, 0);
   maskPicture_ = picture(this, ResourcePool::ImgBlack800, 0, 0);
-  maskPicture_->sprite.setMouseEnabled(false);
-  maskPicture_->sprite.setMouseChildren(false);
-  setMask(&maskPicture_->sprite);
+  maskPicture_->sprite->setMouseEnabled(false);
+  maskPicture_->sprite->setMouseChildren(false);
+  setMask(maskPicture_->sprite.get());
 
-  addChild(backdrop_->sprite);
+  addChild(*backdrop_->sprite);
   addChild(gameMC);
   addChild(pauseMC);
   addChild(menuPermanentMC);
-  addChild(maskPicture_->sprite);
+  addChild(*maskPicture_->sprite);
   Defines::pauseMC = &pauseMC;
   Defines::menuPermanentMC = &menuPermanentMC;
   if (Defines::DEBUG_MODE) Defines::createDebug(this);
 
   pauseBackground_ = picture(&pauseMC, ResourcePool::ImgPauseScreen, 0, 0);
-  pauseMC.addChild(pauseBackground_->sprite);
+  pauseMC.addChild(*pauseBackground_->sprite);
   pauseMC.setVisible(false);
 
   // The mode here is the one after any fallback, so a failed client starts with the logo.

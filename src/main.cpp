@@ -20,8 +20,8 @@
 
 int main(int, char**) {
   platform::DesktopServices desktop;
-  platform::SeededRandom random(static_cast<std::uint64_t>(
-      std::chrono::steady_clock::now().time_since_epoch().count()));
+  platform::SeededRandom random(
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   platform::services().random = &random;
 
   std::string error;

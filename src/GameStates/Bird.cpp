@@ -17,7 +17,8 @@ Bird::Bird(platform::Container* layer, int limitXValue, int limitYValue, unsigne
     : SpriteBitmap(layer, side), limitX(limitXValue), limitY(limitYValue) {
   loadGraphic(ResourcePool::ImgBird, 0, 0, kBirdWidth, kBirdHeight);
   addAnimation("fly", {0, 1, 2, 3}, 8, true);
-  clickListener_ = sprite.on(platform::MouseEventType::Click, [this](const platform::MouseEvent&) { onClickedHandler(); });
+  clickListener_ =
+      sprite->on(platform::MouseEventType::Click, [this](const platform::MouseEvent&) { onClickedHandler(); });
 }
 
 void Bird::init() {
@@ -53,15 +54,15 @@ void Bird::onClickedHandler() {
   blood->addAnimation("normal", {0, 1, 2, 3, 4, 5, 6, 7}, 12, false);
   blood->setX(x() - kBloodWidth / 2.0);
   blood->setY(y() - kBloodHeight / 2.0);
-  blood->sprite.setMouseEnabled(false);
-  blood->sprite.setMouseChildren(false);
-  if (Defines::backgroundMC) Defines::backgroundMC->addChild(blood->sprite);
+  blood->sprite->setMouseEnabled(false);
+  blood->sprite->setMouseChildren(false);
+  if (Defines::backgroundMC) Defines::backgroundMC->addChild(*blood->sprite);
   blood->play("normal");
   finish();
 }
 
 void Bird::destroy() {
-  sprite.off(clickListener_);
+  sprite->off(clickListener_);
   if (blood) {
     blood->destroy();
     blood.reset();

@@ -36,20 +36,20 @@ void LogoState::init() {
 
   const double below = Defines::stageHeight + 100;
   background_ = picture(backgroundMC_.get(), ResourcePool::ImgTitleSky, 0, 0);
-  backgroundMC_->addChild(background_->sprite);
+  backgroundMC_->addChild(*background_->sprite);
   logo_ = picture(mainMC, ResourcePool::ImgLogoMardoven, kLogoX, kLogoY);
   logo_->setAlpha(0);
   cerros1_ = picture(mainMC, ResourcePool::ImgTitleCerros1, kHills1X, below);
   cerros2_ = picture(mainMC, ResourcePool::ImgTitleCerros2, 0, below);
   logoGame_ = picture(mainMC, ResourcePool::ImgLogoTitle, kTitleX, kTitleY);
   logoGame_->setAlpha(0);
-  logoGame_->sprite.setMouseEnabled(false);
-  logoGame_->sprite.setMouseChildren(false);
-  for (SpriteBitmap* s : {logo_.get(), cerros1_.get(), cerros2_.get(), logoGame_.get()}) mainMC->addChild(s->sprite);
+  logoGame_->sprite->setMouseEnabled(false);
+  logoGame_->sprite->setMouseChildren(false);
+  for (SpriteBitmap* s : {logo_.get(), cerros1_.get(), cerros2_.get(), logoGame_.get()}) mainMC->addChild(*s->sprite);
 
   // The maker's logo is a link from the first frame until t = 4, except on Android.
   if (Defines::distributionMode != Defines::ANDROID_DISTRIBUTION_MODE) {
-    auto& logo = logo_->sprite;
+    auto& logo = *logo_->sprite;
     logoListeners_ = {
         logo.on(platform::MouseEventType::Click, [](const platform::MouseEvent&) { Defines::goToMardoven(); }),
         logo.on(platform::MouseEventType::Over, [this](const platform::MouseEvent&) { onLogoOverHandler(); }),
@@ -85,8 +85,10 @@ void LogoState::update() {
 void LogoState::fadeStart() {
   auto& tweens = platform::Tweens::global();
   logo_->tweenTo(platform::kTweenAlpha, 0, 3, {.delay = 2, .ease = Ease::ExpoOut});
-  tweens.delayedCall(3, [this] { logoEnd(); }, this);
-  tweens.delayedCall(0.5f, [this] { fadeEnd(); }, this);
+  tweens.delayedCall(
+      3, [this] { logoEnd(); }, this);
+  tweens.delayedCall(
+      0.5f, [this] { fadeEnd(); }, this);
   if (Defines::distributionMode != Defines::OSTRAVELLE_DISTRIBUTION_MODE) {
     Defines::setTrack(ResourcePool::SndMusicMenu, true, 0.5, 0, 999);
   }
@@ -106,7 +108,7 @@ void LogoState::fadeEnd() {
 
 void LogoState::logoEnd() {
   if (!logo_ || Defines::distributionMode == Defines::ANDROID_DISTRIBUTION_MODE) return;
-  for (platform::ListenerId id : logoListeners_) logo_->sprite.off(id);
+  for (platform::ListenerId id : logoListeners_) logo_->sprite->off(id);
   logoListeners_.clear();
   onLogoOutHandler();
 }
@@ -123,7 +125,7 @@ void LogoState::createBirds() {
     bird->init();
     bird->setX(-50 + platform::services().random->next() * 200);
     bird->setY(1000 + platform::services().random->next() * 30);
-    backgroundMC_->addChild(bird->sprite);
+    backgroundMC_->addChild(*bird->sprite);
     birds.push_back(std::move(bird));
   }
 }
