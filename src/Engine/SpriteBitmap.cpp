@@ -140,7 +140,7 @@ void SpriteBitmap::updateDebugMarkers() {
   const platform::Affine toStage = sprite->parent() ? sprite->parent()->globalTransform() : platform::Affine{};
   auto place = [&toStage](platform::Image& marker, double px, double py) {
     const platform::Point p = toStage.apply({f(px), f(py)});
-    marker.setPosition(p.x - kMarkerSize / 2, p.y - kMarkerSize / 2);
+    marker.setPosition(p.x - kMarkerSize / 2.0f, p.y - kMarkerSize / 2.0f);
   };
   place(debugMarkers_->anchor, x(), y());
   place(debugMarkers_->center, centerSpriteX(), centerSpriteY());
