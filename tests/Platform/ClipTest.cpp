@@ -8,34 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "Platform/ClipData.h"
+#include "Platform/ClipFixture.h"
 
 namespace {
 
 using platform::Clip;
-using platform::ClipPicture;
 using platform::Container;
 using platform::DisplayObject;
 using platform::Image;
 
-// "dot" is one 2 x 2 cell turning about its centre; "strip" is four 4 x 4 cells.
-ClipPicture picture(std::string_view name) {
-  static const auto dot = std::make_shared<const platform::PixelBuffer>(2, 2, 0xFFFFFFFF);
-  static const auto strip = std::make_shared<const platform::PixelBuffer>(16, 4, 0xFFFFFFFF);
-  if (name == "dot") return {dot, 1, 1, 1, {}};
-  if (name == "strip") return {strip, 4, 0, 0, {}};
-  return {};
-}
-
-std::span<const std::byte> bytes(const std::string& text) {
-  return {reinterpret_cast<const std::byte*>(text.data()), text.size()};
-}
-
-std::shared_ptr<const platform::ClipData> parse(const std::string& json) {
-  const platform::ClipParseResult result = platform::parseClip(bytes(json), picture);
-  EXPECT_EQ(result.error, "");
-  return result.data;
-}
+using cliptest::parse;
 
 // The images of a tree in drawing order, as the renderer would see them.
 std::vector<const Image*> images(const DisplayObject& root) {
@@ -310,7 +292,7 @@ TEST(Clip, AMalformedClipNamesTheFieldAtFault) {
        "layers: would make more than 20000 pictures"},
   };
   for (const Case& c : cases) {
-    const platform::ClipParseResult result = platform::parseClip(bytes(c.json), picture);
+    const platform::ClipParseResult result = cliptest::tryParse(c.json);
     EXPECT_EQ(result.data, nullptr) << c.json;
     EXPECT_TRUE(result.error.starts_with(c.error)) << c.json << "\n  gave: " << result.error;
   }
