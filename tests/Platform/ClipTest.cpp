@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Platform/ClipFixture.h"
+#include "Platform/Stage.h"
 
 namespace {
 
@@ -238,6 +239,29 @@ TEST(Clip, AChildClipPlaysOnItsOwnTimeline) {
   figure->stop();
   advance(2);
   EXPECT_EQ(figure->currentFrame(), 2);
+}
+
+// As a sponsor's logo: placed at half its size, with a child clip that covers it and takes the click.
+TEST(Clip, AChildClipCanTakeClicksOnEveryFrame) {
+  platform::Stage stage;
+  Clip logo(parse(R"({"frames": 30, "emptyEnds": false, "layers": [
+    {"pic": "strip", "x": [[0,-50],[30,50]]},
+    {"name": "button", "frames": 1, "layers": [{"wash": "#000000", "rect": [-400,-240,800,480], "alpha": 0}]}]})"));
+  EXPECT_FLOAT_EQ(logo.width(), 800);
+  EXPECT_FLOAT_EQ(logo.height(), 480);
+  logo.setPosition(logo.width() / 2, logo.height() / 2);
+  stage.root().addChild(logo);
+  int clicks = 0;
+  logo.childClip("button")->on(platform::MouseEventType::Click, [&clicks](const platform::MouseEvent&) { ++clicks; });
+  for (const int frame : {1, 15, 30}) {
+    logo.gotoAndStop(frame);
+    stage.pointerMoved({10, 470});
+    stage.buttonPressed();
+    stage.applyInput();
+    stage.buttonReleased();
+    stage.applyInput();
+  }
+  EXPECT_EQ(clicks, 3);
 }
 
 TEST(Clip, NamedLayersAreCodesToHideAndPin) {
