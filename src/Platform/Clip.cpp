@@ -124,8 +124,10 @@ void Clip::Impl::walk(const std::vector<ClipLayer>& group, int now, const Pose& 
     std::optional<int> pinned = pin;
     if (!layer.name.empty()) {
       if (building) {
-        named.push_back({layer.name, std::make_unique<Container>(), std::nullopt});
-        into.addChild(*named.back().holder);
+        Named& made = named.emplace_back();
+        made.name = layer.name;
+        made.holder = std::make_unique<Container>();
+        into.addChild(*made.holder);
       }
       Named& n = named[nextNamed++];
       here = n.holder.get();
@@ -227,8 +229,10 @@ void Clip::Impl::placeWash(const ClipLayer& layer, const Pose* pose, Container& 
 
 void Clip::Impl::placeChild(const ClipLayer& layer, const Pose* pose, Container& into) {
   if (building) {
-    children.push_back({layer.name, std::unique_ptr<Clip>(new Clip(data, &layer))});
-    into.addChild(*children.back().clip);
+    Child& made = children.emplace_back();
+    made.name = layer.name;
+    made.clip.reset(new Clip(data, &layer));
+    into.addChild(*made.clip);
   }
   Clip& child = *children[nextChild++].clip;
   if (!pose) {
