@@ -123,7 +123,7 @@ class NoNetworkLoader final : public Loader {
   void load(std::string_view url, Callbacks<std::span<const std::byte>> callbacks) override {
     fail(url, std::move(callbacks.ioError));
   }
-  void loadModule(std::string_view url, Callbacks<std::shared_ptr<PortalClient>> callbacks) override {
+  void loadModule(std::string_view url, std::string_view, Callbacks<std::shared_ptr<PortalClient>> callbacks) override {
     fail(url, std::move(callbacks.ioError));
   }
   std::optional<std::string> pageParameter(std::string_view) override { return std::nullopt; }
