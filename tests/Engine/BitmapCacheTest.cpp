@@ -12,6 +12,7 @@ using platform::ColorTransform;
 
 TEST_F(BitmapCacheTest, EachSheetAndEachTintIsMadeOnce) {
   const PictureAsset& clothes = ResourcePool::ImgWarriorClothes;
+  seedNumberedStrip(clothes);
   const auto plain = MovieClipUtils::addBitmap(clothes);
   EXPECT_EQ(MovieClipUtils::addBitmap(clothes), plain);
   EXPECT_TRUE(MovieClipUtils::checkBitmapCache(clothes.name));
@@ -23,7 +24,7 @@ TEST_F(BitmapCacheTest, EachSheetAndEachTintIsMadeOnce) {
   EXPECT_NE(blue, plain);
   EXPECT_NE(blue->id(), plain->id());  // its own picture, not a second name for the sheet
   EXPECT_EQ(blue->pixel(0, 0), 0xFF003FBDu);
-  EXPECT_EQ(plain->pixel(0, 0), 0xFFFF00FFu);  // the sheet itself is untouched
+  EXPECT_EQ(plain->pixel(0, 0), 0xFF000001u);  // the sheet itself is untouched
 }
 
 TEST_F(BitmapCacheTest, PlainRectanglesAreSharedByTheirLook) {
