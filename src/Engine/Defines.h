@@ -14,6 +14,7 @@
 #include "Platform/Tween.h"
 
 namespace platform {
+class PortalClient;
 class Stage;
 }  // namespace platform
 
@@ -21,7 +22,7 @@ class Game;
 class GameHost;
 class GameState;
 class GenericPooler;
-class HeroDefinition;
+class HeroRoster;
 class IACastle;
 class PlayerCastle;
 class ResourcePool;
@@ -92,8 +93,8 @@ class Defines {
   inline static SoundCollection* sc = nullptr;
   inline static Game* game = nullptr;
   inline static GameHost* host = nullptr;  // the game object, as the floors below see it
-  inline static std::vector<HeroDefinition*>* heroDefinitions = nullptr;
-  inline static void* ostravelle = nullptr;  // the connected portal client (browser only)
+  inline static HeroRoster* heroDefinitions = nullptr;
+  inline static std::shared_ptr<platform::PortalClient> ostravelle;  // the connected portal client, or null
   inline static platform::Container* pauseMC = nullptr;
   inline static platform::Container* menuPermanentMC = nullptr;
   inline static platform::Container* debugMC = nullptr;

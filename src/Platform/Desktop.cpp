@@ -111,19 +111,26 @@ class BrowserLinks final : public Links {
 // input/output error, one frame later, as a failed download would.
 class NoNetworkLoader final : public Loader {
  public:
-  void load(std::string_view url, Callbacks callbacks) override {
-    pending_.push_back({std::string(url), std::move(callbacks)});
+  void load(std::string_view url, Callbacks<std::span<const std::byte>> callbacks) override {
+    fail(url, std::move(callbacks.ioError));
   }
+  void loadModule(std::string_view url, Callbacks<std::shared_ptr<PortalClient>> callbacks) override {
+    fail(url, std::move(callbacks.ioError));
+  }
+  std::optional<std::string> pageParameter(std::string_view) override { return std::nullopt; }
   void poll() override {
-    while (!pending_.empty()) {
-      auto [url, callbacks] = std::move(pending_.front());
-      pending_.pop_front();
-      if (callbacks.ioError) callbacks.ioError("Error #2035: the desktop game loads nothing by address (" + url + ")");
+    std::deque<std::pair<std::string, std::function<void(std::string_view)>>> ready;
+    ready.swap(pending_);
+    for (auto& [url, ioError] : ready) {
+      if (ioError) ioError("Error #2035: the desktop game loads nothing by address (" + url + ")");
     }
   }
 
  private:
-  std::deque<std::pair<std::string, Callbacks>> pending_;
+  void fail(std::string_view url, std::function<void(std::string_view)> ioError) {
+    pending_.emplace_back(std::string(url), std::move(ioError));
+  }
+  std::deque<std::pair<std::string, std::function<void(std::string_view)>>> pending_;
 };
 
 }  // namespace

@@ -26,32 +26,63 @@ bool MemoryStorage::setAside(std::string_view name) {
   return true;
 }
 
-void ScriptedLoader::load(std::string_view url, Callbacks callbacks) {
-  requested.emplace_back(url);
-  Outcome outcome = Outcome::IoError;
-  if (!outcomes.empty()) {
-    outcome = outcomes.front();
-    outcomes.pop_front();
+bool RecordingPortalClient::connect(std::string& error) {
+  ++connects;
+  if (failConnect) error = "the portal refused the connection";
+  return !failConnect;
+}
+
+bool RecordingPortalClient::submit(std::string_view key, std::int64_t value, std::string& error) {
+  if (failSubmit) {
+    error = "the portal refused the statistic";
+    return false;
   }
-  pending_.emplace_back(outcome, std::move(callbacks));
+  submitted.emplace_back(std::string(key), value);
+  return true;
+}
+
+ScriptedLoader::Outcome ScriptedLoader::next() {
+  if (outcomes.empty()) return Outcome::IoError;
+  const Outcome outcome = outcomes.front();
+  outcomes.pop_front();
+  return outcome;
+}
+
+void ScriptedLoader::load(std::string_view url, Callbacks<std::span<const std::byte>> callbacks) {
+  requested.emplace_back(url);
+  pending_.push_back({next(), std::move(callbacks), {}, false});
+}
+
+void ScriptedLoader::loadModule(std::string_view url, Callbacks<std::shared_ptr<PortalClient>> callbacks) {
+  requested.emplace_back(url);
+  pending_.push_back({next(), {}, std::move(callbacks), true});
+}
+
+std::optional<std::string> ScriptedLoader::pageParameter(std::string_view name) {
+  const auto it = parameters.find(name);
+  if (it == parameters.end()) return std::nullopt;
+  return it->second;
 }
 
 void ScriptedLoader::poll() {
-  std::deque<std::pair<Outcome, Callbacks>> ready;
+  std::deque<Pending> ready;
   ready.swap(pending_);
-  for (auto& [outcome, callbacks] : ready) {
-    switch (outcome) {
+  for (Pending& p : ready) {
+    const auto& ioError = p.isModule ? p.module.ioError : p.bytes.ioError;
+    const auto& securityError = p.isModule ? p.module.securityError : p.bytes.securityError;
+    switch (p.outcome) {
       case Outcome::Complete:
-        if (callbacks.complete) callbacks.complete({});
+        if (p.isModule && p.module.complete) p.module.complete(client);
+        if (!p.isModule && p.bytes.complete) p.bytes.complete(content);
         break;
       case Outcome::IoError:
-        if (callbacks.ioError) callbacks.ioError("Error #2035: URL Not Found");
+        if (ioError) ioError("Error #2035: URL Not Found");
         break;
       case Outcome::SecurityError:
-        if (callbacks.securityError) callbacks.securityError("Error #2048: Security sandbox violation");
+        if (securityError) securityError("Error #2048: Security sandbox violation");
         break;
       case Outcome::Never:
-        pending_.emplace_back(outcome, std::move(callbacks));
+        pending_.push_back(std::move(p));
         break;
     }
   }

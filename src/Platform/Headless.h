@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -52,18 +54,41 @@ class RecordingLinks final : public Links {
   std::vector<std::string> opened;
 };
 
+// A portal client that records what it is asked.
+class RecordingPortalClient final : public PortalClient {
+ public:
+  bool connect(std::string& error) override;
+  bool submit(std::string_view key, std::int64_t value, std::string& error) override;
+  bool failConnect = false;
+  bool failSubmit = false;
+  int connects = 0;
+  std::vector<std::pair<std::string, std::int64_t>> submitted;
+};
+
 // Each load gets the outcome queued for it, at the next poll.
 class ScriptedLoader final : public Loader {
  public:
   enum class Outcome { Complete, IoError, SecurityError, Never };
-  void load(std::string_view url, Callbacks callbacks) override;
+  void load(std::string_view url, Callbacks<std::span<const std::byte>> callbacks) override;
+  void loadModule(std::string_view url, Callbacks<std::shared_ptr<PortalClient>> callbacks) override;
+  std::optional<std::string> pageParameter(std::string_view name) override;
   void poll() override;
 
   std::deque<Outcome> outcomes;  // empty: every load fails with an input/output error
   std::vector<std::string> requested;
+  std::vector<std::byte> content;  // what a completed load gives
+  std::shared_ptr<RecordingPortalClient> client = std::make_shared<RecordingPortalClient>();
+  std::map<std::string, std::string, std::less<>> parameters;
 
  private:
-  std::deque<std::pair<Outcome, Callbacks>> pending_;
+  struct Pending {
+    Outcome outcome;
+    Callbacks<std::span<const std::byte>> bytes;
+    Callbacks<std::shared_ptr<PortalClient>> module;
+    bool isModule;
+  };
+  Outcome next();
+  std::deque<Pending> pending_;
 };
 
 class CapturingLog final : public LogSink {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,16 +47,32 @@ class Links {
   virtual void open(std::string_view url) = 0;
 };
 
+// A module loaded by address: the sponsor portal's client.
+class PortalClient {
+ public:
+  virtual ~PortalClient() = default;
+  // Connects its services; false with the reason when that fails.
+  virtual bool connect(std::string& error) = 0;
+  // Submits a named statistic; false with the reason when that fails.
+  virtual bool submit(std::string_view key, std::int64_t value, std::string& error) = 0;
+};
+
 // Loads content from an address. Exactly one outcome arrives, later, between frames.
 class Loader {
  public:
   virtual ~Loader() = default;
+  template <class Content>
   struct Callbacks {
-    std::function<void(std::span<const std::byte>)> complete;
+    std::function<void(Content)> complete;
     std::function<void(std::string_view)> ioError;
     std::function<void(std::string_view)> securityError;
   };
-  virtual void load(std::string_view url, Callbacks callbacks) = 0;
+  // A picture or other bytes.
+  virtual void load(std::string_view url, Callbacks<std::span<const std::byte>> callbacks) = 0;
+  // The portal's client, run as a script of the page.
+  virtual void loadModule(std::string_view url, Callbacks<std::shared_ptr<PortalClient>> callbacks) = 0;
+  // A parameter that the hosting page gave the game, if any.
+  virtual std::optional<std::string> pageParameter(std::string_view name) = 0;
   // Runs the outcomes that have arrived. Called once per frame.
   virtual void poll() = 0;
 };

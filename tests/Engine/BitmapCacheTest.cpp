@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/AssetArchive.h"
 #include "Support/HubFixture.h"
 
 namespace {
@@ -12,7 +13,6 @@ using platform::ColorTransform;
 
 TEST_F(BitmapCacheTest, EachSheetAndEachTintIsMadeOnce) {
   const PictureAsset& clothes = ResourcePool::ImgWarriorClothes;
-  seedNumberedStrip(clothes);
   const auto plain = MovieClipUtils::addBitmap(clothes);
   EXPECT_EQ(MovieClipUtils::addBitmap(clothes), plain);
   EXPECT_TRUE(MovieClipUtils::checkBitmapCache(clothes.name));
@@ -23,8 +23,13 @@ TEST_F(BitmapCacheTest, EachSheetAndEachTintIsMadeOnce) {
   EXPECT_NE(blue, red);
   EXPECT_NE(blue, plain);
   EXPECT_NE(blue->id(), plain->id());  // its own picture, not a second name for the sheet
-  EXPECT_EQ(blue->pixel(0, 0), 0xFF003FBDu);
-  EXPECT_EQ(plain->pixel(0, 0), 0xFF000001u);  // the sheet itself is untouched
+  // Every pixel takes the tint's colour and keeps its alpha; the sheet itself is untouched.
+  const auto decoded = assets::picture(clothes);
+  for (int x = 0; x < plain->width(); x += 7) {
+    const std::uint32_t original = decoded->pixel(x, plain->height() / 2);
+    EXPECT_EQ(plain->pixel(x, plain->height() / 2), original);
+    EXPECT_EQ(blue->pixel(x, plain->height() / 2), (original & 0xFF000000u) | 0x003FBDu);
+  }
 }
 
 TEST_F(BitmapCacheTest, PlainRectanglesAreSharedByTheirLook) {
