@@ -1,9 +1,10 @@
 #include "StartupWork.h"
 
+#include <chrono>
+
 #include "Engine/AssetArchive.h"
 #include "Engine/ESound.h"
 #include "Engine/ResourcePool.h"
-#include "Platform/Services.h"
 
 namespace {
 
@@ -12,8 +13,8 @@ std::size_t total() { return ResourcePool::pictures().size() + ResourcePool::sou
 }  // namespace
 
 void StartupWork::advance(double budgetMs) {
-  platform::Clock* clock = platform::services().clock;
-  const double until = clock->milliseconds() + budgetMs;
+  // The budget is real time on this machine, whatever clock the game runs on.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(budgetMs);
   const auto pictures = ResourcePool::pictures();
   const auto sounds = ResourcePool::sounds();
   do {
@@ -23,7 +24,7 @@ void StartupWork::advance(double budgetMs) {
       ESound::prepare(*sounds[done_ - pictures.size()]);
     }
     ++done_;
-  } while (done_ < total() && clock->milliseconds() < until);
+  } while (done_ < total() && std::chrono::steady_clock::now() < until);
 }
 
 double StartupWork::loadedShare() const {

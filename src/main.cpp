@@ -1,7 +1,5 @@
 // The desktop program: a window, the machine's services, and the game's frames
 // sixty times a second until the window is closed.
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -46,6 +44,6 @@ int main(int, char**) {
   platform::services().mixer = nullptr;
   mixer.reset();
   window.reset();
-  SDL_Quit();
+  platform::shutdown();
   return 0;
 }

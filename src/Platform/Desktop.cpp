@@ -151,6 +151,8 @@ DesktopServices::DesktopServices() {
 
 DesktopServices::~DesktopServices() = default;
 
+void shutdown() { SDL_Quit(); }
+
 void FrameLoop::run(const FrameHooks& hooks) {
   using namespace std::chrono;
   const auto period = duration_cast<steady_clock::duration>(duration<double>(1.0 / kFramesPerSecond));
