@@ -160,8 +160,12 @@ def apply_effects(effects, owner, level):
     return level, contour, shade
 
 
-def shade(root, palette, shown_as):
-    """Renders an expanded drawing; returns (RGBA pixels, team mask)."""
+def shade(root, palette, shown_as, painted=None):
+    """Renders an expanded drawing; returns (RGBA pixels, team mask).
+
+    With `painted`, a ramp's name, the team shapes are painted in that ramp at the
+    steps they were drawn with, instead of being left clear for the tinted layer.
+    """
     defs = root.find("defs")
     paints = {paint.get("id"): paint for paint in (defs if defs is not None else [])}
     walk = Walk(palette, shown_as, paints)
@@ -189,6 +193,8 @@ def shade(root, palette, shown_as):
     level[contour] = np.clip(level[contour] - 2, 0, 1)
     ramp = np.array(walk.ramps)[owner]
     team = solid & (ramp == palette.index(TEAM))
+    if painted is not None:
+        ramp = np.where(team, palette.index(painted), ramp)
     body = palette.table[ramp, level] * solid[..., None]
     alpha = np.array(walk.alphas)[owner]
     body[..., 3] = body[..., 3] * alpha // OPAQUE
