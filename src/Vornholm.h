@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Platform/Display.h"
+#include "Platform/Services.h"
 
 class Game;
 class SpriteBitmap;
@@ -28,12 +29,12 @@ class Vornholm : public platform::Container {
   platform::Container gameMC;
   platform::Container pauseMC;
   platform::Container menuPermanentMC;
-  void* ostravelle = nullptr;
+  std::shared_ptr<platform::PortalClient> ostravelle;
   // The ad service's identifier of the game; nothing reads it.
   std::string adServiceGameId;
 
  private:
-  void ostravelleLoaded();
+  void ostravelleLoaded(std::shared_ptr<platform::PortalClient> client);
   void ioErrorHandler(std::string_view text);
   void securityErrorHandler(std::string_view text);
   void cleanOstravelleListeners();

@@ -14,6 +14,7 @@
 #include "Platform/Tween.h"
 
 namespace platform {
+class PortalClient;
 class Stage;
 }  // namespace platform
 
@@ -21,7 +22,7 @@ class Game;
 class GameHost;
 class GameState;
 class GenericPooler;
-class HeroDefinition;
+class HeroRoster;
 class IACastle;
 class PlayerCastle;
 class ResourcePool;
@@ -92,13 +93,14 @@ class Defines {
   inline static SoundCollection* sc = nullptr;
   inline static Game* game = nullptr;
   inline static GameHost* host = nullptr;  // the game object, as the floors below see it
-  inline static std::vector<HeroDefinition*>* heroDefinitions = nullptr;
-  inline static void* ostravelle = nullptr;  // the connected portal client (browser only)
+  inline static HeroRoster* heroDefinitions = nullptr;
+  inline static std::shared_ptr<platform::PortalClient> ostravelle;  // the connected portal client, or null
   inline static platform::Container* pauseMC = nullptr;
   inline static platform::Container* menuPermanentMC = nullptr;
   inline static platform::Container* debugMC = nullptr;
-  // The shared sheet cache: key to picture.
-  inline static std::map<std::string, std::shared_ptr<platform::PixelBuffer>> bitmapCache;
+  // The shared sheet cache: key to picture (see Engine/BitmapCache.h). Its
+  // pictures are only read once made.
+  inline static std::map<std::string, std::shared_ptr<const platform::PixelBuffer>, std::less<>> bitmapCache;
 
   // Battle slots: filled by the battle screen while a battle runs, null outside it.
   inline static platform::Container* quakeMC = nullptr;

@@ -8,6 +8,18 @@
 
 #include "Platform/Display.h"
 
+// What the pause menu asks of the battle screen.
+class BattleScreen {
+ public:
+  // SURRENDER is offered: not in the tutorial, and only while the match is undecided.
+  virtual bool surrenderAllowed() const = 0;
+  // The player gives up: the battle is lost.
+  virtual void surrender() = 0;
+
+ protected:
+  ~BattleScreen() = default;
+};
+
 class GameState {
  public:
   explicit GameState(platform::Container* mainMC) : mainMC(mainMC) {}
@@ -18,6 +30,8 @@ class GameState {
   virtual void init() {}
   virtual void update() {}
   virtual void destroy() {}
+  // The battle screen answers with itself; every other screen with null.
+  virtual BattleScreen* battleScreen() { return nullptr; }
 
   platform::Container* mainMC;  // the game layer
   bool initiated = false;

@@ -131,6 +131,16 @@ class RenderTest(ScratchProject):
         # Two glyphs 7 px apart, less the last clear column, at twice the size: 26 px centred on 30.
         self.assertEqual((columns.min(), columns.max(), rows.min()), (17, 42, 2))
 
+    def test_see_through_shapes_keep_their_opacity_and_stay_out_of_the_outline(self):
+        self.draw("marks/ImgGem.svg", """<svg width="6" height="2" class="outline">
+            <rect class="steel0 glass3" x="0" y="0" width="3" height="2"/>
+            <rect class="gold4 glass7" x="3" y="0" width="1" height="2"/></svg>""")
+        (self.root / "art" / "pictures" / "src" / "marks" / "ImgGem.px").unlink()
+        self.assertEqual(self.render("ImgGem")[0], 0)
+        alpha = read(self.asset("marks/ImgGem.png"))[..., 3]
+        # Three eighths and seven eighths of 255, and no ring round either shape.
+        self.assertEqual(alpha[0].tolist(), [96, 96, 96, 223, 0, 0])
+
     def test_team_shapes_can_be_painted_or_drawn_as_a_layer_of_their_own(self):
         # Painted: the figure is complete in blue and its layer is still written.
         self.draw("units/ImgFigure.svg", FIGURE.format(width=12).replace("<svg ", '<svg data-team="blue" '))
