@@ -226,11 +226,11 @@ platform::TweenId SpriteBitmap::tweenTo(platform::TweenProperty property, double
       set = [this](float v) { setAlpha(v); };
       break;
     case platform::kTweenScaleX:
-      get = [this] { return f(scaleX()); };
+      get = [this] { return f(std::fabs(scaleX())); };  // the setter keeps the sign
       set = [this](float v) { setScaleX(v); };
       break;
     case platform::kTweenScaleY:
-      get = [this] { return f(scaleY()); };
+      get = [this] { return f(std::fabs(scaleY())); };
       set = [this](float v) { setScaleY(v); };
       break;
     default:

@@ -34,7 +34,4 @@ class DesktopServices {
   std::unique_ptr<Loader> loader_;
 };
 
-// Closes what is left of SDL before the program ends.
-void shutdown();
-
 }  // namespace platform
