@@ -1,32 +1,25 @@
 #pragma once
-// A battlefield for spell tests: the hub's battle layers, lists and pools, two
-// castles that record what spells ask of them, real units to aim at, the sound
-// effects on a mixer that records what plays, and a frame that does what a
-// castle does for its spells. Time counts from the cast.
+// A real battle for spell tests: the whole game off screen on Magnus's level,
+// with his plan silenced, each castle holding the spells a test gives it. The
+// sound effects play on a mixer that records what starts, each shake of the
+// world is measured as it starts, and time counts from the cast.
 //
-// Units stand where they are put: the frame updates the spells only, so no
-// unit walks, fights or ends an effect of its own accord, and what a test sees
-// is what the spell did. While `recordShakes` is on, the tween clock runs only
-// to measure each shake of the world layer as it starts.
-#include <cmath>
+// The castles make no mana of their own here, so a test sets what they hold.
+// Units are trained by the real castles and then put where a test wants them,
+// with that spot as their home; they stand there unless a spell moves them.
+// Tests keep them out of sight of each other, and out of reach of the castle
+// archers (hostile units between x 210 and 590).
 #include <deque>
-#include <map>
 #include <memory>
 #include <vector>
 
-#include "Engine/Defines.h"
+#include "Castles/IACastle.h"
+#include "Castles/PlayerCastle.h"
 #include "Engine/ESound.h"
-#include "Engine/GenericPooler.h"
-#include "Engine/SoundCollection.h"
-#include "Engine/Tick.h"
+#include "GameStates/PlayFixture.h"
 #include "LevelDatas/Identifiers.h"
-#include "Platform/Tween.h"
 #include "Spells/Spell.h"
-#include "Spells/SpellFactory.h"
-#include "Support/HubFixture.h"
-#include "Units/CastleBase.h"
 #include "Units/Unit.h"
-#include "Units/UnitFactory.h"
 
 // Plays back queued numbers, then a seeded run.
 class QueuedRandom final : public platform::Random {
@@ -61,108 +54,11 @@ class RecordingMixer final : public platform::Mixer {
   ChannelId channel_ = 0;
 };
 
-// A castle that holds two spells, trains as the real ones do and records the
-// rest of what spells ask of it.
-class SpellCastle final : public CastleBase {
- public:
-  struct VillagerCall {
-    unsigned owner;
-    bool cheatResources, cheatPopulation, codAura;
-    bool operator==(const VillagerCall&) const = default;
-  };
-
-  SpellCastle(platform::Container* mainMC, unsigned side, GenericPooler& pool) : CastleBase(mainMC, side), pool(pool) {
-    init();
-    setMaxHealth(1000);
-    setHealth(1000);
-    for (auto line : kLines) {
-      this->*line = std::make_unique<Upgrade>(mainMC, upgradeDefinition());
-      (this->*line)->init();
-    }
-  }
-
-  int castleLevel() const override { return level; }
-  double castleCenterX() const override { return owner == EntitySprite::ALLY ? 80 : 720; }
-  double castleCenterY() const override { return 300; }
-  void setFires() override { ++fires; }
-  void updateBarValues() override { ++barRefreshes; }
-  void nullMagic(bool enable) override { nullMagicCalls.push_back(enable); }
-  void showTitanicGuide() override { ++titanGuides; }
-
-  // Home at the own defence line, the standing order, the aura, the titan.
-  Unit* addUnit(unsigned unitId, bool codAura) override {
-    Unit* unit = recycleUnit(pool, unitId, mainMC, owner, platform::ColorTransform{});
-    if (!unit) return nullptr;
-    unit->population = 1;
-    unit->init();
-    const bool ally = owner == EntitySprite::ALLY;
-    unit->setX(ally ? 160 : 640);
-    unit->setY(350);
-    unit->setStartingPosition(unit->x(), unit->y());
-    unit->setEndingPosition(ally ? 620 : 180, 350);
-    if (command == ATTACK_COMMAND) {
-      unit->attack();
-    } else {
-      unit->defend();
-    }
-    if (codAura) unit->playCodBuff();
-    if (titanicGrowth) {
-      unit->titanicGrowth(true);
-      titanicGrowth = false;
-    }
-    return unit;
-  }
-  bool buildVillager(unsigned side, bool cheatResources, bool cheatPopulation, bool codAura) override {
-    villagerCalls.push_back({side, cheatResources, cheatPopulation, codAura});
-    if (!addUnit(LevelIdentifiers::UNIT_VILLAGER, codAura)) return false;
-    population += 1;
-    return true;
-  }
-  void unitAttack(std::vector<SpriteBasic*>&) override { command = ATTACK_COMMAND; }
-  void unitDefend(std::vector<SpriteBasic*>&) override { command = DEFEND_COMMAND; }
-
-  GenericPooler& pool;
-  int level = 1;
-  int fires = 0;
-  int barRefreshes = 0;
-  int titanGuides = 0;
-  std::vector<bool> nullMagicCalls;
-  std::vector<VillagerCall> villagerCalls;
-  std::unique_ptr<Spell> spell1, spell2;
-
- private:
-  static const UpgradeDefinition& upgradeDefinition() {
-    static const UpgradeDefinition definition = [] {
-      UpgradeDefinition d;
-      d.foodRequirement = {10};
-      d.woodRequirement = {0};
-      d.mineralRequirement = {0};
-      d.upgradeLimit = 2;
-      d.buffObtained = {0, 10};
-      d.resource = UpgradeDefinition::FOOD;
-      return d;
-    }();
-    return definition;
-  }
-  static constexpr std::unique_ptr<Upgrade> CastleBase::*kLines[] = {&CastleBase::upgradeWarriorDamage,
-                                                                     &CastleBase::upgradeWarriorHP,
-                                                                     &CastleBase::upgradeGolemDamage,
-                                                                     &CastleBase::upgradeGolemSpeed,
-                                                                     &CastleBase::upgradeArcherRange,
-                                                                     &CastleBase::upgradeArcherSpeed,
-                                                                     &CastleBase::upgradeBallistaAttackSpeed,
-                                                                     &CastleBase::upgradeBallistaHP,
-                                                                     &CastleBase::upgradeCrossbowManAttackSpeed,
-                                                                     &CastleBase::upgradeCrossbowManHP,
-                                                                     &CastleBase::upgradeElephantRiderDamage,
-                                                                     &CastleBase::upgradeElephantRiderHP,
-                                                                     &CastleBase::upgradeHorseRiderDamage,
-                                                                     &CastleBase::upgradeHorseRiderSpeed};
-};
-
-class SpellBattle : public HubFixture {
+class SpellBattle : public PlayFixture {
  protected:
-  static constexpr double kFrame = 1.0 / 60;
+  using Id = LevelIdentifiers;
+  static constexpr unsigned ALLY = EntitySprite::ALLY;
+  static constexpr unsigned ENEMY = EntitySprite::ENEMY;
 
   // A shake of the world layer: when it started, how far and how fast its
   // first swing went.
@@ -173,71 +69,36 @@ class SpellBattle : public HubFixture {
   };
 
   void SetUp() override {
-    HubFixture::SetUp();
-    platform::services().random = &queued;
+    PlayFixture::SetUp();
     platform::services().mixer = &mixer;
-    Defines::killAllTweens();
-    quakeMC.addChild(spellsMC);
-    Defines::quakeMC = &quakeMC;
-    Defines::spellsMC = &spellsMC;
-    Defines::gameMC = &gameMC;
-    Defines::textGameMC = &textGameMC;
-    Defines::entitiesGame = &entitiesGame;
-    Defines::allies = &allies;
-    Defines::enemies = &enemies;
-    Defines::sortMe = &sortMe;
-    Defines::sortMeText = &sortMeText;
-    Defines::poolerUnitAlly = &poolAlly;
-    Defines::poolerUnitEnemy = &poolEnemy;
-    Defines::poolerRedText = &poolRedText;
-    Defines::poolerItems = &poolItems;
-    sounds = std::make_unique<SoundCollection>();
-    Defines::sc = sounds.get();
-    blue = std::make_unique<SpellCastle>(&stage.root(), EntitySprite::ALLY, poolAlly);
-    red = std::make_unique<SpellCastle>(&stage.root(), EntitySprite::ENEMY, poolEnemy);
-    Defines::blueCastle = blue.get();
-    Defines::redCastle = red.get();
-    allies.push_back(blue.get());
-    enemies.push_back(red.get());
+    platform::services().random = &draws;
   }
 
-  void TearDown() override {
-    for (SpellCastle* castle : {blue.get(), red.get()}) {
-      for (auto* spell : {&castle->spell1, &castle->spell2}) {
-        if (*spell) (*spell)->destroy();
-        spell->reset();
-      }
+  // Starts the battle with the spell as the side's normal (or power) spell,
+  // cast by the hero, and gives the spell.
+  Spell& battleWith(unsigned side, Id::SpellId id, bool power = false,
+                    Id::CharacterId hero = Id::CHARACTER_LEX_PALADIN) {
+    auto quiet = std::make_shared<Quiet<LevelDataMagnus>>();
+    const bool ally = side == ALLY;
+    (ally ? (power ? quiet->allySpell2 : quiet->allySpell1) : (power ? quiet->enemySpell2 : quiet->enemySpell1)) = id;
+    (ally ? quiet->allyCharacter : quiet->enemyCharacter) = hero;
+    quiet->castleDefinition.upgradeLimit = 5;  // so that a test may raise a castle
+    level = quiet;
+    start(Defines::WEB_DISTRIBUTION_MODE);
+    Defines::bitmapCache[std::string(ResourcePool::ImgTransparentButton.name)] =
+        std::make_shared<platform::PixelBuffer>(Defines::stageWidth, Defines::stageHeight);
+    PlayState& b = show<PlayState>(level);
+    EXPECT_TRUE(runUntil([&] { return b.state == MatchState::Running; }, 1));
+    for (Castle* castle : {static_cast<Castle*>(&blue()), static_cast<Castle*>(&red())}) {
+      castle->manaIncrement = 0;
+      castle->mana = 0;
     }
-    for (SpriteBasic* object : entitiesGame) object->destroy();
-    poolAlly.destroy();
-    poolEnemy.destroy();
-    poolRedText.destroy();
-    poolItems.destroy();
-    Defines::blueCastle = Defines::redCastle = nullptr;
-    blue.reset();
-    red.reset();
-    Defines::quakeMC = Defines::gameMC = Defines::textGameMC = Defines::spellsMC = nullptr;
-    Defines::entitiesGame = Defines::allies = Defines::enemies = nullptr;
-    Defines::sortMe = Defines::sortMeText = nullptr;
-    Defines::poolerUnitAlly = Defines::poolerUnitEnemy = Defines::poolerRedText = Defines::poolerItems = nullptr;
-    Defines::sc = nullptr;
-    sounds.reset();
-    Defines::killAllTweens();
-    HubFixture::TearDown();
+    frames = 0;
+    return *(power ? castleOf(side).spell2 : castleOf(side).spell1);
   }
 
-  SpellCastle& castleOf(unsigned side) { return side == EntitySprite::ALLY ? *blue : *red; }
-  static unsigned otherSide(unsigned side) {
-    return side == EntitySprite::ALLY ? EntitySprite::ENEMY : EntitySprite::ALLY;
-  }
-
-  // Gives the side's castle the spell as its normal (or power) spell.
-  Spell& give(unsigned side, LevelIdentifiers::SpellId id, bool power = false,
-              LevelIdentifiers::CharacterId hero = LevelIdentifiers::CHARACTER_LEX_PALADIN) {
-    auto& slot = power ? castleOf(side).spell2 : castleOf(side).spell1;
-    slot = createSpell(&stage.root(), id, side, hero, power);
-    return *slot;
-  }
+  Castle& castleOf(unsigned side) { return side == ALLY ? static_cast<Castle&>(blue()) : static_cast<Castle&>(red()); }
+  static unsigned otherSide(unsigned side) { return side == ALLY ? ENEMY : ALLY; }
 
   // A unit of the side standing at (x, y), which is also its home.
   Unit* unitAt(unsigned side, unsigned unitId, double x, double y = 350) {
@@ -249,17 +110,16 @@ class SpellBattle : public HubFixture {
     return unit;
   }
 
-  // One frame of the castles' spells, as the castles give it.
+  // One frame of the game, with any shake that starts in it measured.
   void frame() {
-    Tick::ftime = kFrame;
-    if (!recordShakes) platform::Tweens::global().advance(static_cast<float>(kFrame));
-    for (SpellCastle* castle : {blue.get(), red.get()}) {
-      for (auto* spell : {castle->spell1.get(), castle->spell2.get()}) {
-        if (spell) spell->update();
-      }
-    }
+    stage.applyInput();
+    loader.poll();
+    clock.advance(kFrame * 1000);
+    main->onEnterFrame();
     ++frames;
     if (recordShakes) measureShake();
+    platform::Tweens::global().advance(static_cast<float>(kFrame));
+    stage.updateHover();
   }
   double now() const { return frames * kFrame; }
   // Frames until the condition holds; false when it never does within `limit` seconds.
@@ -272,7 +132,7 @@ class SpellBattle : public HubFixture {
     return done();
   }
   void run(double seconds) {
-    for (int n = static_cast<int>(std::lround(seconds / kFrame)); n > 0; --n) frame();
+    for (int n = static_cast<int>(seconds / kFrame + 0.5); n > 0; --n) frame();
   }
 
   // Whether the sound of the asset has been started.
@@ -284,45 +144,39 @@ class SpellBattle : public HubFixture {
     return false;
   }
 
-  // The spell clips on the layer that show now.
-  std::vector<platform::DisplayObject*> shownClips() {
+  // What shows on the spells layer now, bottom first.
+  static std::vector<platform::DisplayObject*> shownClips() {
     std::vector<platform::DisplayObject*> shown;
-    for (int i = 0; i < spellsMC.numChildren(); ++i) {
-      if (spellsMC.childAt(i)->visible()) shown.push_back(spellsMC.childAt(i));
+    for (platform::DisplayObject* child : Defines::spellsMC->children()) {
+      if (child->visible()) shown.push_back(child);
     }
     return shown;
   }
 
-  QueuedRandom queued;
   RecordingMixer mixer;
-  std::unique_ptr<SoundCollection> sounds;
-  platform::Container quakeMC, spellsMC, gameMC, textGameMC;
-  std::vector<SpriteBasic*> entitiesGame, allies, enemies;
-  std::vector<SpriteBitmap*> sortMe, sortMeText;
-  GenericPooler poolAlly, poolEnemy, poolRedText, poolItems;
-  std::unique_ptr<SpellCastle> blue, red;
+  QueuedRandom draws;
   bool recordShakes = true;
   int frames = 0;
   std::vector<RecordedShake> shakes;
 
  private:
-  // A shake starts with a linear swing from rest to its strength: walk the
-  // tween clock in small steps until the swing turns, then put the layer back
-  // at rest for the next frame.
+  // A shake starts with a linear swing from where the layer is to its
+  // strength: walk the tween clock in small steps until the swing turns, then
+  // put the layer back at rest for the next one.
   void measureShake() {
     auto& tweens = platform::Tweens::global();
-    if (tweens.isTweening(&quakeMC, platform::kTweenY)) {
-      constexpr double kStep = 0.0001;
-      double peak = quakeMC.y(), peakTime = 0;
-      for (double t = kStep; t < 0.2; t += kStep) {
-        tweens.advance(static_cast<float>(kStep));
-        if (quakeMC.y() <= peak) break;
-        peak = quakeMC.y();
-        peakTime = t;
-      }
-      shakes.push_back({now(), peak, peakTime});
+    platform::Container& world = *Defines::quakeMC;
+    if (!tweens.isTweening(&world, platform::kTweenY)) return;
+    constexpr double kStep = 0.0001;
+    double peak = world.y(), peakTime = 0;
+    for (double t = kStep; t < 0.2; t += kStep) {
+      tweens.advance(static_cast<float>(kStep));
+      if (world.y() <= peak) break;
+      peak = world.y();
+      peakTime = t;
     }
-    Defines::killAllTweens();
-    quakeMC.setY(0);
+    shakes.push_back({now(), peak, peakTime});
+    tweens.killTweensOf(&world, platform::kTweenY);
+    world.setY(0);
   }
 };

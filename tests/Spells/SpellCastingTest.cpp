@@ -2,27 +2,24 @@
 // to be read, and the hero's cut-in before a power spell.
 #include <gtest/gtest.h>
 
-#include "Engine/CustomMovieClip.h"
+#include <algorithm>
+
 #include "Spells/MeteorStorm.h"
 #include "Spells/SpellBattle.h"
+#include "Spells/SpellFactory.h"
 
 namespace {
-
-using Id = LevelIdentifiers;
-constexpr unsigned ALLY = EntitySprite::ALLY;
-constexpr unsigned ENEMY = EntitySprite::ENEMY;
 
 class SpellCastingTest : public SpellBattle {};
 
 TEST_F(SpellCastingTest, AFreeCastSkipsThePriceButNotARunningPass) {
-  Spell& spell = give(ENEMY, Id::SPELL_NULL_MAGIC);
-  red->mana = 0;
+  Spell& spell = battleWith(ENEMY, Id::SPELL_NULL_MAGIC);
   EXPECT_FALSE(spell.canCast());
   EXPECT_FALSE(spell.cast());
   EXPECT_FALSE(spell.casting) << "a refused cast changes nothing";
   EXPECT_FALSE(spell.spellFirstTimeCasted);
   EXPECT_TRUE(spell.cast(true));
-  EXPECT_DOUBLE_EQ(red->mana, 0);
+  EXPECT_DOUBLE_EQ(red().mana, 0);
   EXPECT_TRUE(spell.spellFirstTimeCasted);
   EXPECT_FALSE(spell.cast(true)) << "already casting";
   ASSERT_TRUE(runUntil([&] { return !spell.casting; }));
@@ -31,13 +28,13 @@ TEST_F(SpellCastingTest, AFreeCastSkipsThePriceButNotARunningPass) {
 }
 
 TEST_F(SpellCastingTest, TheEmptySpellNeverCasts) {
-  Spell& none = give(ENEMY, Id::SPELL_NONE, true, Id::CHARACTER_TUTORIAL);
+  Spell& none = battleWith(ENEMY, Id::SPELL_NONE, true, Id::CHARACTER_TUTORIAL);
   EXPECT_EQ(none.name, "");
   EXPECT_EQ(none.description, "");
   EXPECT_EQ(none.mana, 99999);
   EXPECT_DOUBLE_EQ(none.cooldown, 9999999);
   EXPECT_EQ(none.iconMini, &ResourcePool::ImgSpellNone);
-  red->mana = 1e9;
+  red().mana = 1e9;
   EXPECT_TRUE(none.canCast(true));
   EXPECT_FALSE(none.cast());
   EXPECT_FALSE(none.cast(true));
@@ -53,9 +50,10 @@ TEST_F(SpellCastingTest, AnIdWithoutASpellIsLoggedAndGivesZombieland) {
     spell->destroy();
   }
   // It works as the real one does.
+  Spell& stand_in = battleWith(ALLY, Id::SPELL_MYSTICAL_HEALING);
   Unit* fallen = unitAt(ALLY, Id::UNIT_WARRIOR, 300);
   fallen->kill();
-  ASSERT_TRUE(give(ALLY, Id::SPELL_MYSTICAL_HEALING).cast(true));
+  ASSERT_TRUE(stand_in.cast(true));
   EXPECT_TRUE(runUntil([&] { return fallen->alive; }));
 }
 
@@ -66,61 +64,71 @@ TEST_F(SpellCastingTest, ASpellMadeOnlyToBeReadLoadsNoClip) {
     using MeteorStorm::MeteorStorm;
     using TimelineSpell::shownClip;
   };
-  Defines::spellsMC = nullptr;
+  ASSERT_EQ(Defines::spellsMC, nullptr);
   Peek read(nullptr, ALLY, Id::CHARACTER_LEX_PALADIN, false);
   EXPECT_EQ(read.shownClip(), nullptr);
   EXPECT_EQ(read.name, "METEOR STORM");
   read.destroy();
   read.destroy();
-  Defines::spellsMC = &spellsMC;
-  Peek shown(nullptr, ALLY, Id::CHARACTER_LEX_PALADIN, false);
-  EXPECT_NE(shown.shownClip(), nullptr);
-  EXPECT_EQ(spellsMC.numChildren(), 1);
-  shown.destroy();
   for (unsigned id = Id::SPELL_HERMES_SPEED; id <= Id::SPELL_NONE; ++id) {
-    Defines::spellsMC = nullptr;
     createSpell(nullptr, static_cast<Id::SpellId>(id), ALLY, Id::CHARACTER_LEX_PALADIN, true)->destroy();
   }
   EXPECT_TRUE(Defines::bitmapCache.empty()) << "not even the cut-in's portrait";
+
+  platform::Container layer;
+  Defines::spellsMC = &layer;
+  Peek shown(nullptr, ALLY, Id::CHARACTER_LEX_PALADIN, false);
+  EXPECT_NE(shown.shownClip(), nullptr);
+  EXPECT_EQ(layer.numChildren(), 1);
+  shown.destroy();
+  EXPECT_EQ(layer.numChildren(), 0);
+  Defines::spellsMC = nullptr;
 }
 
-// The cut-in: band, portrait and name are the first three things a power
-// spell puts on the layer, its effect clip the fourth.
+// The cut-in puts the band, the portrait and the name on the spells layer,
+// in that order, under the power spell's own clip.
 class PowerIntroTest : public SpellCastingTest {
  protected:
   void SetUp() override {
     SpellCastingTest::SetUp();
     recordShakes = false;  // the slides run on the tween clock
   }
-  platform::DisplayObject& band() { return *spellsMC.childAt(0); }
-  platform::DisplayObject& portrait() { return *spellsMC.childAt(1); }
-  platform::DisplayObject& title() { return *spellsMC.childAt(2); }
-  platform::DisplayObject& effect() { return *spellsMC.childAt(3); }
-  int portraitFrame() {
-    auto* picture = dynamic_cast<platform::Image*>(portrait().asContainer()->childAt(0));
+  // Casts, and gives what the first frame shows: band, portrait, name.
+  std::vector<platform::DisplayObject*> castAndOpen(Spell& spell) {
+    EXPECT_TRUE(spell.cast(true));
+    frame();
+    auto shown = shownClips();
+    EXPECT_EQ(shown.size(), 3u);
+    return shown;
+  }
+  static int portraitFrame(platform::DisplayObject& portrait) {
+    auto* picture = dynamic_cast<platform::Image*>(portrait.asContainer()->childAt(0));
     return picture ? picture->sourceRect().x / ResourcePool::ImgCharacterPortraits.frameWidth : -1;
+  }
+  // Runs until the effect's clip shows; gives where portrait and name held
+  // last.
+  std::pair<double, double> runToTheEffect(const std::vector<platform::DisplayObject*>& intro) {
+    double portraitX = 0, titleX = 0;
+    const bool shown = runUntil([&] {
+      if (intro[1]->visible()) portraitX = intro[1]->x(), titleX = intro[2]->x();
+      const auto now = shownClips();
+      return std::any_of(now.begin(), now.end(),
+                         [&](auto* o) { return o != intro[0] && o != intro[1] && o != intro[2]; });
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(intro[0]->visible()) << "the band closes in the frame the effect shows";
+    return {portraitX, titleX};
   }
 };
 
 TEST_F(PowerIntroTest, ThePlayersHeroSweepsInFromTheLeftBeforeTheEffect) {
-  Spell& spell = give(ALLY, Id::SPELL_METEOR_STORM, true, Id::CHARACTER_MAGNUS_STEELBLADE);
-  ASSERT_TRUE(spell.cast(true));
-  frame();
-  EXPECT_TRUE(band().visible());
-  EXPECT_TRUE(portrait().visible());
-  EXPECT_TRUE(title().visible());
-  EXPECT_FALSE(effect().visible());
-  EXPECT_FLOAT_EQ(portrait().x(), 10 - 274);
-  EXPECT_FLOAT_EQ(title().x(), 870);
-  EXPECT_GT(portrait().scaleX(), 0);
-  EXPECT_EQ(portraitFrame(), 1);
-
-  double portraitX = 0, titleX = 0;
-  ASSERT_TRUE(runUntil([&] {
-    if (portrait().visible()) portraitX = portrait().x(), titleX = title().x();
-    return effect().visible();
-  }));
-  EXPECT_FALSE(band().visible()) << "the band closes in the frame the effect shows";
+  const auto intro = castAndOpen(battleWith(ALLY, Id::SPELL_METEOR_STORM, true, Id::CHARACTER_MAGNUS_STEELBLADE));
+  ASSERT_EQ(intro.size(), 3u);
+  EXPECT_FLOAT_EQ(intro[1]->x(), 10 - 274);
+  EXPECT_FLOAT_EQ(intro[2]->x(), 870);
+  EXPECT_GT(intro[1]->scaleX(), 0);
+  EXPECT_EQ(portraitFrame(*intro[1]), 1);
+  const auto [portraitX, titleX] = runToTheEffect(intro);
   EXPECT_NEAR(portraitX, 0, 0.5) << "where the portrait held";
   EXPECT_NEAR(titleX, 70, 0.5);
   EXPECT_GT(now(), 1.9);
@@ -130,18 +138,13 @@ TEST_F(PowerIntroTest, ThePlayersHeroSweepsInFromTheLeftBeforeTheEffect) {
 }
 
 TEST_F(PowerIntroTest, TheComputersHeroComesFromTheRightTurnedRound) {
-  Spell& spell = give(ENEMY, Id::SPELL_METEOR_STORM, true, Id::CHARACTER_ALEXANDER_RED_DEVIL);
-  ASSERT_TRUE(spell.cast(true));
-  frame();
-  EXPECT_FLOAT_EQ(portrait().x(), 1600);
-  EXPECT_FLOAT_EQ(title().x(), -790);
-  EXPECT_LT(portrait().scaleX(), 0);
-  EXPECT_EQ(portraitFrame(), 8);
-  double portraitX = 0, titleX = 0;
-  ASSERT_TRUE(runUntil([&] {
-    if (portrait().visible()) portraitX = portrait().x(), titleX = title().x();
-    return effect().visible();
-  }));
+  const auto intro = castAndOpen(battleWith(ENEMY, Id::SPELL_METEOR_STORM, true, Id::CHARACTER_ALEXANDER_RED_DEVIL));
+  ASSERT_EQ(intro.size(), 3u);
+  EXPECT_FLOAT_EQ(intro[1]->x(), 1600);
+  EXPECT_FLOAT_EQ(intro[2]->x(), -790);
+  EXPECT_LT(intro[1]->scaleX(), 0);
+  EXPECT_EQ(portraitFrame(*intro[1]), 8);
+  const auto [portraitX, titleX] = runToTheEffect(intro);
   EXPECT_NEAR(portraitX, 800, 0.5);
   EXPECT_NEAR(titleX, 10, 0.5);
 }

@@ -3,69 +3,79 @@
 // of Jack in the Box.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Spells/JackInTheBox.h"
 #include "Spells/SpellBattle.h"
 
 namespace {
 
-using Id = LevelIdentifiers;
-constexpr unsigned ALLY = EntitySprite::ALLY;
-constexpr unsigned ENEMY = EntitySprite::ENEMY;
-
 class SpellEffectsTest : public SpellBattle {};
+class SpellEffectsBySide : public SpellBattle, public ::testing::WithParamInterface<unsigned> {};
 
-// A fallen castle stays fallen: the drain still bites every unit, but gives
-// nothing back to a castle at 0 health.
-TEST_F(SpellEffectsTest, VampirismDoesNotHealAFallenCastle) {
-  for (const unsigned side : {ALLY, ENEMY}) {
-    SpellCastle& castle = castleOf(side);
-    castle.init();
-    castle.setMaxHealth(1000);
-    castle.setHealth(1000);
-    Unit* foe = unitAt(otherSide(side), Id::UNIT_WARRIOR, 400);
-    Spell& spell = give(side, Id::SPELL_VAMPIRISM);
-    ASSERT_TRUE(spell.cast(true));
-    run(1.5);  // the drain lands at about 1.8 s
-    castle.hurt(castle.health(), nullptr, false);
-    ASSERT_LE(castle.health(), 0);
-    ASSERT_TRUE(runUntil([&] { return foe->health() < 150; }));
-    EXPECT_LE(castle.health(), 0) << "side " << side;
-    EXPECT_EQ(castle.fires, 0);
-    EXPECT_DOUBLE_EQ(foe->health(), 135);
-  }
+std::string sideName(const ::testing::TestParamInfo<unsigned>& side) {
+  return side.param == EntitySprite::ALLY ? "Player" : "Computer";
+}
+
+// The battle notices a fall at the end of its frame and stops the castles a
+// frame later; a drain landing in between gives nothing to the fallen castle.
+TEST_P(SpellEffectsBySide, VampirismDoesNotHealAFallenCastle) {
+  const unsigned side = GetParam();
+  Spell& spell = battleWith(side, Id::SPELL_VAMPIRISM);
+  Castle& castle = castleOf(side);
+  Unit* foe = unitAt(otherSide(side), Id::UNIT_WARRIOR, 400);
+  ASSERT_TRUE(spell.cast(true));
+  ASSERT_TRUE(runUntil([&] { return foe->health() < 150; }));
+  const int landing = frames;
+  ASSERT_TRUE(runUntil([&] { return !spell.casting; }));
+
+  ASSERT_TRUE(spell.cast(true));
+  frames = 0;
+  run((landing - 2) / 60.0);
+  castle.hurt(castle.health() + 1);
+  frame();  // the fall is seen
+  ASSERT_NE(battle().state, MatchState::Running);
+  ASSERT_DOUBLE_EQ(foe->health(), 135);
+  frame();  // the drain lands
+  EXPECT_DOUBLE_EQ(foe->health(), 120);
+  EXPECT_LE(castle.health(), 0);
 }
 
 // The castle gains what the unit had before the bite; Iron Skin only softens
-// the bite.
-TEST_F(SpellEffectsTest, VampirismUnderIronSkinGivesFullAndTakesAQuarter) {
-  blue->setHealth(500);
-  Unit* own = unitAt(ALLY, Id::UNIT_WARRIOR, 200);
-  own->ironSkin(true);
-  ASSERT_TRUE(give(ALLY, Id::SPELL_VAMPIRISM).cast(true));
-  ASSERT_TRUE(runUntil([&] { return own->health() < 150; }));
-  EXPECT_DOUBLE_EQ(own->health(), 150 - 15 * 0.25);
-  EXPECT_DOUBLE_EQ(blue->health(), 515);
+// the bite. The second stomp falls nearer the caster's castle, the third
+// nearer the opponent's; the bands themselves do not turn.
+TEST_P(SpellEffectsBySide, BigFootStompsTheCastersSideSecond) {
+  const unsigned side = GetParam();
+  Spell& spell = battleWith(side, Id::SPELL_BIG_FOOT);
+  Unit* left = unitAt(otherSide(side), Id::UNIT_WARRIOR, 230);
+  Unit* right = unitAt(otherSide(side), Id::UNIT_WARRIOR, 570);
+  ASSERT_TRUE(spell.cast(true));
+  Unit* nearer = side == ALLY ? left : right;
+  Unit* farther = side == ALLY ? right : left;
+  ASSERT_TRUE(runUntil([&] { return nearer->health() < 150; }));
+  EXPECT_DOUBLE_EQ(farther->health(), 150);
+  ASSERT_TRUE(runUntil([&] { return farther->health() < 150; }));
+  EXPECT_DOUBLE_EQ(nearer->health(), 55);
 }
 
-// The second stomp falls nearer the caster's castle, the third nearer the
-// opponent's; the bands themselves do not turn.
-TEST_F(SpellEffectsTest, BigFootStompsTheCastersSideSecond) {
-  for (const unsigned side : {ALLY, ENEMY}) {
-    Unit* left = unitAt(otherSide(side), Id::UNIT_WARRIOR, 200);
-    Unit* right = unitAt(otherSide(side), Id::UNIT_WARRIOR, 600);
-    ASSERT_TRUE(give(side, Id::SPELL_BIG_FOOT).cast(true));
-    Unit* nearer = side == ALLY ? left : right;
-    Unit* farther = side == ALLY ? right : left;
-    ASSERT_TRUE(runUntil([&] { return nearer->health() < 150; }));
-    EXPECT_DOUBLE_EQ(farther->health(), 150) << "side " << side;
-    ASSERT_TRUE(runUntil([&] { return farther->health() < 150; }));
-    EXPECT_DOUBLE_EQ(nearer->health(), 55);
-  }
+INSTANTIATE_TEST_SUITE_P(BothCasters, SpellEffectsBySide, ::testing::Values(EntitySprite::ALLY, EntitySprite::ENEMY),
+                         sideName);
+
+TEST_F(SpellEffectsTest, VampirismUnderIronSkinGivesFullAndTakesAQuarter) {
+  Spell& spell = battleWith(ALLY, Id::SPELL_VAMPIRISM);
+  const double start = blue().maxHealth() - 100;
+  blue().setHealth(start);
+  Unit* own = unitAt(ALLY, Id::UNIT_WARRIOR, 200);
+  own->ironSkin(true);
+  ASSERT_TRUE(spell.cast(true));
+  ASSERT_TRUE(runUntil([&] { return own->health() < 150; }));
+  EXPECT_DOUBLE_EQ(own->health(), 150 - 15 * 0.25);
+  EXPECT_DOUBLE_EQ(blue().health(), start + 15);
 }
 
 class JackInTheBoxTest : public SpellBattle {
  protected:
-  JackInTheBox& box(unsigned side) { return dynamic_cast<JackInTheBox&>(give(side, Id::SPELL_JACK_IN_THE_BOX)); }
+  JackInTheBox& box(unsigned side) { return dynamic_cast<JackInTheBox&>(battleWith(side, Id::SPELL_JACK_IN_THE_BOX)); }
 };
 
 // Six times a uniform number, rounded half up: the two end spells have half
@@ -78,9 +88,9 @@ TEST_F(JackInTheBoxTest, DrawsAmongItsSevenSpellsWithHalfBandsAtTheEnds) {
                {0.3, "HERMES SPEED"}, {0.5, "VAMPIRISM"},     {0.65, "BARBARIALAND"},
                {0.91, "NULL MAGIC"},  {0.92, "FREEZE"},       {0.9999, "FREEZE"}};
   JackInTheBox& jack = box(ALLY);
-  blue->mana = 1000;
+  blue().mana = 1;
   for (const auto& draw : draws) {
-    queued.queued = {draw.random};
+    this->draws.queued = {draw.random};
     ASSERT_TRUE(jack.cast(true));
     ASSERT_TRUE(runUntil([&] { return !jack.casting; }));
     ASSERT_NE(jack.currentSpell(), nullptr);
@@ -93,8 +103,8 @@ TEST_F(JackInTheBoxTest, DrawsAmongItsSevenSpellsWithHalfBandsAtTheEnds) {
 TEST_F(JackInTheBoxTest, StaysBusyUntilTheDrawnSpellHasPlayedOut) {
   JackInTheBox& jack = box(ENEMY);
   Unit* own = unitAt(ENEMY, Id::UNIT_WARRIOR, 600);
-  red->mana = 101;
-  queued.queued = {0.5};  // Vampirism
+  red().mana = 101;
+  draws.queued = {0.5};  // Vampirism
   ASSERT_TRUE(jack.cast());
   frame();
   ASSERT_EQ(shownClips().size(), 1u);
@@ -102,7 +112,7 @@ TEST_F(JackInTheBoxTest, StaysBusyUntilTheDrawnSpellHasPlayedOut) {
   ASSERT_TRUE(runUntil([&] { return jack.currentSpell() != nullptr; }));
   const Spell& drawn = *jack.currentSpell();
   EXPECT_TRUE(drawn.casting);
-  EXPECT_DOUBLE_EQ(red->mana, 1) << "the drawn spell is free";
+  EXPECT_DOUBLE_EQ(red().mana, 1) << "the drawn spell is free";
   frame();
   ASSERT_EQ(shownClips().size(), 1u);
   EXPECT_EQ(shownClips()[0]->x(), 800) << "the drawn spell's clip is the computer's";
@@ -120,8 +130,7 @@ TEST_F(JackInTheBoxTest, StaysBusyUntilTheDrawnSpellHasPlayedOut) {
 TEST_F(JackInTheBoxTest, AFreeCastWithoutManaEndsOnAnEmptyBox) {
   JackInTheBox& jack = box(ENEMY);
   Unit* own = unitAt(ENEMY, Id::UNIT_WARRIOR, 600);
-  red->mana = 0;
-  queued.queued = {0.3};  // Hermes Speed
+  draws.queued = {0.3};  // Hermes Speed
   ASSERT_TRUE(jack.cast(true));
   ASSERT_TRUE(runUntil([&] { return jack.currentSpell() != nullptr; }));
   EXPECT_FALSE(jack.currentSpell()->casting);
