@@ -100,7 +100,7 @@ TEST_F(CastleTest, ProductionStopsAtTheCapOnlyAfterATickHasPassedIt) {
   EXPECT_EQ(c.food, 1004);
   run(0.7);
   EXPECT_EQ(c.food, 999);
-  EXPECT_EQ(b.hud->foodLabel.currentText, "999");
+  EXPECT_EQ(b.hud->stock.foodLabel.currentText, "999");
 
   // The build menu holds production.
   c.food = 0;

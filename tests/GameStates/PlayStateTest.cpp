@@ -180,8 +180,8 @@ TEST_F(PlayStateTest, StockPastTheCapShowsAsTheCapAndKeepsItsValue) {
     blue().food = stock;
     blue().mineral = stock;
     step();
-    EXPECT_EQ(b.hud->foodLabel.currentText, "999") << stock;
-    EXPECT_EQ(blue().menu.mineralLabel.currentText, "999") << stock;
+    EXPECT_EQ(b.hud->stock.foodLabel.currentText, "999") << stock;
+    EXPECT_EQ(blue().menu.labels.mineralLabel.currentText, "999") << stock;
     EXPECT_GE(blue().food, stock);
   }
 }
