@@ -107,6 +107,8 @@ void Unit::resurect(double hpPercent) {
   setHealth(maxHealth() * hpPercent);
   accessories.healthBar.setBarValue(health());
   target = nullptr;
+  // The castle line is judged afresh: the body may have been dragged away.
+  setOnHostileCastle(false);
   CastleBase* own = castle();
   if (!own) return;
   own->population += population;

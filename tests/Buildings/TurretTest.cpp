@@ -127,3 +127,30 @@ TEST_F(TurretTest, TheComputersTurretShootsMirroredArrowsAtPlayersUnitsPastItsLi
 }
 
 }  // namespace
+
+namespace {
+
+// The arrow of a shot whose target has died disappears; its hit still goes to
+// the next target, once the rest of the flight time has passed.
+TEST_F(TurretTest, AnArrowWhoseTargetDiedVanishesButItsHitCarriesOver) {
+  Unit* first = enemyAt(280);
+  ASSERT_TRUE(runUntil(
+      [&] {
+        turret->update();
+        return turret->shooter.arrowShooted;
+      },
+      3));
+  battleFrame();
+  first->kill(true);
+  battleFrame();
+  EXPECT_EQ(turret->shooter.target, nullptr);
+  EXPECT_FALSE(turret->shooter.arrow.visible());
+  runBattle(1);
+  Unit* second = enemyAt(200);
+  battleFrame();
+  EXPECT_EQ(turret->shooter.target, second);
+  runBattle(0.4);
+  EXPECT_DOUBLE_EQ(second->health(), 150 - 14);
+}
+
+}  // namespace

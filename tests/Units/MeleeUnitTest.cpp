@@ -161,7 +161,7 @@ TEST_F(MeleeUnitTest, AGuardFollowsAFleeingTargetAcrossTheLaneAndThenWalksHome) 
   frame();
   EXPECT_EQ(guard->state, UnitState::ReturnHome);
   ASSERT_TRUE(runUntil([&] { return guard->state == UnitState::Idle; }, 30));
-  EXPECT_GE(guard->x(), 640);
+  EXPECT_NEAR(guard->x(), 640, 1);
 }
 
 TEST_F(MeleeUnitTest, ABlowStartedWhileFrozenNeverLands) {

@@ -166,3 +166,22 @@ TEST_F(RangedUnitTest, AUnitFrozenWhileBombardingLosesItsDrawButNotAShotInFlight
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RangedUnitTest, AShootersProjectileDiesWithIt) {
+  for (const bool instant : {false, true}) {
+    SCOPED_TRACE(instant);
+    blue->command = CastleBase::ATTACK_COMMAND;
+    auto* archer = train<Archer>(ALLY, Id::UNIT_ARCHER);
+    place(*archer, 560, 350);
+    ASSERT_TRUE(runUntil([&] { return archer->state == UnitState::CastleShot; }, 10));
+    ASSERT_TRUE(archer->arrow.visible());
+    archer->kill(instant);
+    run(1);
+    EXPECT_FALSE(archer->arrow.visible());
+    archer->kill(true);
+  }
+}
+
+}  // namespace

@@ -133,3 +133,80 @@ TEST_F(UnitDeathTest, AResurrectedUnitComesBackWithoutItsEffectsAndAtNormalSize)
 }
 
 }  // namespace
+
+namespace {
+
+// The Black Hole frees a unit at once; trained again in the same frame, it
+// must not inherit the fights of its old life.
+TEST_F(UnitDeathTest, AnInstantlyRecycledUnitIsNobodysTargetAnyMore) {
+  auto* hunter = train<Warrior>(ALLY, Id::UNIT_WARRIOR);
+  place(*hunter, 300, 350);
+  auto* prey = train<Warrior>(ENEMY, Id::UNIT_WARRIOR);
+  place(*prey, 380, 350);
+  frame();
+  ASSERT_EQ(hunter->target, prey);
+  ASSERT_EQ(prey->target, hunter);
+  prey->kill(true);
+  EXPECT_EQ(hunter->target, nullptr);
+  EXPECT_EQ(train<Warrior>(ENEMY, Id::UNIT_WARRIOR), prey);  // the newborn, at its castle
+  frame();
+  EXPECT_NE(hunter->target, prey);
+  EXPECT_NE(hunter->state, UnitState::Chase);
+}
+
+// A besieger whose body is dragged off the line as it dies, then revived
+// under the attack order, must march back and besiege again.
+TEST_F(UnitDeathTest, ARevivedBesiegerDraggedOffTheLineMarchesBack) {
+  blue->command = CastleBase::ATTACK_COMMAND;
+  auto* warrior = train<Warrior>(ALLY, Id::UNIT_WARRIOR);
+  ASSERT_TRUE(runUntil([&] { return warrior->isOnHostileCastle(); }, 20));
+  warrior->kill();
+  warrior->setX(450);
+  run(1);
+  warrior->resurect(0.6);
+  EXPECT_FALSE(warrior->isOnHostileCastle());
+  EXPECT_TRUE(runUntil([&] { return !red->hits.empty(); }, 20));
+}
+
+TEST_F(UnitDeathTest, ARevivedBesiegerStillAtTheLineBesiegesAgainAtOnce) {
+  blue->command = CastleBase::ATTACK_COMMAND;
+  auto* warrior = train<Warrior>(ALLY, Id::UNIT_WARRIOR);
+  ASSERT_TRUE(runUntil([&] { return warrior->isOnHostileCastle(); }, 20));
+  const double x = warrior->x();
+  warrior->kill();
+  run(1);
+  warrior->resurect(0.6);
+  frame();
+  EXPECT_TRUE(warrior->isOnHostileCastle());
+  EXPECT_NEAR(warrior->x(), x, 0.5);
+}
+
+TEST_F(UnitDeathTest, NothingOfAUnitsEffectsHangsOverItsRemains) {
+  // Raised, and dead again before the pillar had finished.
+  auto* warrior = train<Warrior>(ALLY, Id::UNIT_WARRIOR);
+  warrior->kill();
+  run(1);
+  warrior->resurect(0.6);
+  run(0.3);
+  warrior->kill();
+  run(2);
+  EXPECT_FALSE(warrior->accessories.resurrect.visible());
+  EXPECT_FALSE(warrior->accessories.iconBuff.visible());
+
+  // Swallowed whole while every aura shows.
+  auto* titan = train<Warrior>(ENEMY, Id::UNIT_WARRIOR);
+  titan->kill();
+  run(1);
+  titan->resurect(1);
+  titan->titanicGrowth(true);
+  titan->playCodBuff();
+  titan->ironSkin(true);
+  titan->kill(true);
+  const UnitAccessories& parts = titan->accessories;
+  for (const SpriteBitmap* overlay : {&parts.resurrect, &parts.blueBuffAnim, &parts.greenBuffAnim, &parts.redBuffAnim,
+                                      &parts.codBuffAnim, &parts.titanBuffAnim, &parts.iconBuff}) {
+    EXPECT_FALSE(overlay->visible());
+  }
+}
+
+}  // namespace

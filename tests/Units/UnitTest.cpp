@@ -264,3 +264,117 @@ TEST_F(UnitTest, AccessoriesFollowTheAnchor) {
 }
 
 }  // namespace
+
+namespace {
+
+// A titan's centre stands twice as high over its feet; aimed at a goal or a
+// home low in the lane, its feet would leave the band and it would be ordered
+// again every frame, never arriving.
+TEST_F(UnitTest, ATitanLowInTheLaneKeepsItsFeetInTheBand) {
+  for (const unsigned command : {CastleBase::ATTACK_COMMAND, CastleBase::DEFEND_COMMAND}) {
+    for (const unsigned unitId : {Id::UNIT_GOLEM, Id::UNIT_ELEPHANTRIDER}) {
+      SCOPED_TRACE(testing::Message() << command << " " << unitId);
+      blue->command = command;
+      blue->spawnY = blue->goalY = 390;
+      blue->titanicGrowth = true;
+      Unit* titan = blue->addUnit(unitId, false);
+      ASSERT_EQ(titan->scaleY(), 2);
+      if (command == CastleBase::ATTACK_COMMAND) {
+        titan->hermesSpeed(true);  // the speed changes, so the march is aimed anew
+      } else {
+        titan->setX(400);
+        titan->defend();
+      }
+      double lowest = 0;
+      const bool arrived = runUntil(
+          [&] {
+            lowest = std::max(lowest, titan->y());
+            return command == CastleBase::ATTACK_COMMAND ? !red->hits.empty() : titan->state == UnitState::Idle;
+          },
+          40);
+      EXPECT_TRUE(arrived);
+      EXPECT_LE(lowest, Defines::BOT_LIMIT);
+      titan->kill(true);
+      red->hits.clear();
+    }
+  }
+}
+
+TEST_F(UnitTest, NormalSizedUnitsAimStraightAtTheirGoal) {
+  blue->command = CastleBase::ATTACK_COMMAND;
+  blue->spawnY = blue->goalY = 390;
+  for (const unsigned unitId : {Id::UNIT_VILLAGER, Id::UNIT_WARRIOR, Id::UNIT_GOLEM, Id::UNIT_BALLISTA,
+                                Id::UNIT_HORSERIDER, Id::UNIT_ELEPHANTRIDER, Id::UNIT_ARCHER, Id::UNIT_CROSSBOWMAN}) {
+    SCOPED_TRACE(unitId);
+    Unit* unit = blue->addUnit(unitId, false);
+    SpriteBitmap straight(nullptr);
+    struct Probe {
+      const Unit& unit;
+      double centerSpriteX() const { return unit.centerSpriteX(); }
+      double centerSpriteY() const { return unit.centerSpriteY(); }
+      double velocityX = 0, velocityY = 0, accelerationX = 0, accelerationY = 0, maxVelocityX = 0, maxVelocityY = 0;
+    } probe{*unit};
+    MovieClipUtils::moveTowardsPoint(probe, 620, 390, unit->speed(), 0, MovieClipUtils::MAX_VELOCITY_ATTRIBUTE);
+    EXPECT_DOUBLE_EQ(unit->maxVelocityX, probe.maxVelocityX);
+    EXPECT_DOUBLE_EQ(unit->maxVelocityY, probe.maxVelocityY);
+    unit->kill(true);
+  }
+}
+
+// The walk home aims the picture's centre at home, but arrival was judged by
+// the feet; where the two differ and the unit is slow, it hovered just short.
+TEST_F(UnitTest, AUnitWalkingHomeArrivesWhenItsFeetOrItsCentreReachTheLine) {
+  struct Case {
+    unsigned side, unitId;
+    void (Unit::*effect)(bool);
+  };
+  const Case cases[] = {{ALLY, Id::UNIT_BALLISTA, &Unit::ironSkin},
+                        {ALLY, Id::UNIT_BALLISTA, &Unit::gaiaFury},
+                        {ALLY, Id::UNIT_BALLISTA, &Unit::titanicGrowth},
+                        {ENEMY, Id::UNIT_ARCHER, &Unit::titanicGrowth},
+                        {ENEMY, Id::UNIT_WARRIOR, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.side << " " << c.unitId);
+    castleOf(c.side).spawnY = 390;
+    Unit* unit = castleOf(c.side).addUnit(c.unitId, false);
+    if (c.effect) (unit->*c.effect)(true);
+    unit->setX(400);
+    unit->defend();
+    EXPECT_TRUE(runUntil([&] { return unit->state == UnitState::Idle; }, 60));
+    EXPECT_TRUE(unit->isOnFriendlyCastle());
+    unit->kill(true);
+  }
+}
+
+// After the battle every unit stands still; an effect running out must not
+// send it off towards its goal or home.
+TEST_F(UnitTest, AStoppedUnitStaysPutWhenAnEffectEndsOrItStandsOutsideTheBand) {
+  struct Case {
+    void (Unit::*effect)(bool);
+    double length;
+  };
+  const Case cases[] = {
+      {&Unit::ironSkin, 10}, {&Unit::hermesSpeed, 5}, {&Unit::gaiaFury, 20}, {&Unit::stunControl, 10}};
+  for (const Case& c : cases) {
+    blue->command = CastleBase::ATTACK_COMMAND;
+    Unit* unit = blue->addUnit(Id::UNIT_WARRIOR, false);
+    place(*unit, 300, 350);
+    (unit->*c.effect)(true);
+    run(1);
+    unit->disableUnit();
+    const double x = unit->x(), y = unit->y();
+    run(c.length + 1);
+    EXPECT_FLOAT_EQ(unit->x(), x);
+    EXPECT_FLOAT_EQ(unit->y(), y);
+    EXPECT_EQ(unit->status, Unit::STOP);
+    unit->kill(true);
+  }
+  Unit* unit = blue->addUnit(Id::UNIT_WARRIOR, false);
+  unit->setY(450);
+  unit->disableUnit();
+  run(1);
+  EXPECT_EQ(unit->status, Unit::STOP);
+  EXPECT_FLOAT_EQ(unit->y(), 450);
+}
+
+}  // namespace
