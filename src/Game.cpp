@@ -6,6 +6,7 @@
 #include "Engine/Tick.h"
 #include "GUI/SpriteHighlightButton.h"
 #include "GUI/SpriteHighlightTextButton.h"
+#include "GUI/TitleButton.h"
 #include "LevelDatas/HeroRoster.h"
 #include "LevelDatas/PersistentData.h"
 #include "Platform/Stage.h"
@@ -17,10 +18,7 @@ namespace {
 constexpr double kMenuX = 300;
 constexpr double kMenuTop = 211;
 constexpr double kMenuGap = 15;
-constexpr int kButtonWidth = 182, kButtonHeight = 32;
-constexpr int kCaptionCells = 11;
-constexpr int kGlyphWidth = 7, kGlyphHeight = 8;
-constexpr double kCaptionScale = 2;
+constexpr int kButtonHeight = 32;
 constexpr int kAndroidWidth = 138, kAndroidHeight = 39;
 constexpr int kSoundWidth = 47, kSoundHeight = 23;
 
@@ -179,15 +177,8 @@ void Game::createPauseMenu() {
                            {surrender, "SURRENDER", &Game::surrenderHandler}};
   double y = kMenuTop;
   for (const Entry& e : entries) {
-    e.button = std::make_unique<SpriteHighlightTextButton>(
-        Defines::pauseMC, [this, action = e.action] { (this->*action)(); }, ResourcePool::ImgUITitleButton,
-        kButtonWidth, kButtonHeight, Defines::pauseMC, ResourcePool::ImgFontPressStart2PNoSpaceWhite, kCaptionCells, 0,
-        0, kGlyphWidth, kGlyphHeight);
-    e.button->init();
-    e.button->setEnabled(true);
-    // Scaled first, then placed, so the caption is centred on its button.
-    e.button->setTextScale(kCaptionScale, kCaptionScale);
-    e.button->setText(e.caption);
+    e.button = makeTitleButton(Defines::pauseMC, Defines::pauseMC, e.caption,
+                               [this, action = e.action] { (this->*action)(); });
     e.button->setX(kMenuX);
     e.button->setY(y);
     y += kButtonHeight + kMenuGap;

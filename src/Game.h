@@ -27,7 +27,7 @@ class Game : public GameHost {
 
   void onEnterFrame();
   void setState(std::unique_ptr<GameState> state) override;
-  GameState* currentState() const { return currentState_.get(); }
+  GameState* currentState() const override { return currentState_.get(); }
 
   void resumeHandler();
   void moreGamesHandler();

@@ -8,9 +8,13 @@
 
 #include "Platform/Display.h"
 
-// What the pause menu asks of the battle screen.
+class LevelData;
+
+// What the pause menu and the battle-end popups ask of the battle screen.
 class BattleScreen {
  public:
+  // The level being fought.
+  virtual const LevelData& level() const = 0;
   // SURRENDER is offered: not in the tutorial, and only while the match is undecided.
   virtual bool surrenderAllowed() const = 0;
   // The player gives up: the battle is lost.
@@ -42,4 +46,6 @@ class GameHost {
  public:
   virtual ~GameHost() = default;
   virtual void setState(std::unique_ptr<GameState> state) = 0;
+  // The screen installed now (the battle screen while a battle-end popup is up).
+  virtual GameState* currentState() const = 0;
 };

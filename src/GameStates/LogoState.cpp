@@ -2,7 +2,8 @@
 
 #include "Engine/Defines.h"
 #include "Engine/ResourcePool.h"
-#include "GameStates/MainMenu.h"
+#include "GUI/Pictures.h"
+#include "GameStates/MenuState.h"
 #include "Platform/Services.h"
 #include "Platform/Stage.h"
 
@@ -15,15 +16,6 @@ constexpr double kHills1X = 149, kHills1Top = 386, kHills2Top = 293;
 
 using platform::Ease;
 
-std::unique_ptr<SpriteBitmap> picture(platform::Container* layer, const PictureAsset& asset, double x, double y) {
-  auto sprite = std::make_unique<SpriteBitmap>(layer);
-  sprite->init();
-  sprite->loadGraphic(asset);
-  sprite->setX(x);
-  sprite->setY(y);
-  return sprite;
-}
-
 }  // namespace
 
 LogoState::LogoState(platform::Container* layer) : GameState(layer) {}
@@ -35,17 +27,15 @@ void LogoState::init() {
   mainMC->addChild(*backgroundMC_);
 
   const double below = Defines::stageHeight + 100;
-  background_ = picture(backgroundMC_.get(), ResourcePool::ImgTitleSky, 0, 0);
-  backgroundMC_->addChild(*background_->sprite);
-  logo_ = picture(mainMC, ResourcePool::ImgLogoMardoven, kLogoX, kLogoY);
+  background_ = makePicture(backgroundMC_.get(), ResourcePool::ImgTitleSky, 0, 0);
+  logo_ = makePicture(mainMC, ResourcePool::ImgLogoMardoven, kLogoX, kLogoY);
   logo_->setAlpha(0);
-  cerros1_ = picture(mainMC, ResourcePool::ImgTitleCerros1, kHills1X, below);
-  cerros2_ = picture(mainMC, ResourcePool::ImgTitleCerros2, 0, below);
-  logoGame_ = picture(mainMC, ResourcePool::ImgLogoTitle, kTitleX, kTitleY);
+  cerros1_ = makePicture(mainMC, ResourcePool::ImgTitleCerros1, kHills1X, below);
+  cerros2_ = makePicture(mainMC, ResourcePool::ImgTitleCerros2, 0, below);
+  logoGame_ = makePicture(mainMC, ResourcePool::ImgLogoTitle, kTitleX, kTitleY);
   logoGame_->setAlpha(0);
   logoGame_->sprite->setMouseEnabled(false);
   logoGame_->sprite->setMouseChildren(false);
-  for (SpriteBitmap* s : {logo_.get(), cerros1_.get(), cerros2_.get(), logoGame_.get()}) mainMC->addChild(*s->sprite);
 
   // The maker's logo is a link from the first frame until t = 4, except on Android.
   if (Defines::distributionMode != Defines::ANDROID_DISTRIBUTION_MODE) {
@@ -137,7 +127,7 @@ bool LogoState::birdsFinished() const {
   return true;
 }
 
-void LogoState::gotoMenuState() { Defines::setState(makeMainMenu(mainMC)); }
+void LogoState::gotoMenuState() { Defines::setState(std::make_unique<MenuState>(mainMC, MenuState::TYPE_BACK)); }
 
 void LogoState::onLogoOverHandler() {
   if (Defines::stage) Defines::stage->setCursor(platform::Cursor::Hand);

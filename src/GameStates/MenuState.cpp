@@ -1,0 +1,56 @@
+#include "GameStates/MenuState.h"
+
+#include "Engine/Defines.h"
+#include "GUI/TitleButton.h"
+#include "GameStates/CreditsState.h"
+#include "GameStates/MenuPlayState.h"
+
+namespace {
+
+constexpr double kColumnX = 300;
+constexpr double kFirstY = 300;
+constexpr double kRowStep = 32 + 12;
+
+}  // namespace
+
+MenuState::MenuState(platform::Container* mainMC, unsigned typeValue) : MenuScreen(mainMC), type(typeValue) {}
+
+void MenuState::init() {
+  addBackdrop(true);
+  const bool back = type == TYPE_BACK;
+  if (!back) Defines::setTrack(ResourcePool::SndMusicMenu, true, 0.5, 0, 999);
+  playButton = makeTitleButton(mainMC, mainMC, "PLAY", [this] { playHandler(); });
+  moreGamesButton = makeTitleButton(mainMC, mainMC, "MORE GAMES", [this] { moreGamesHandler(); });
+  creditButton = makeTitleButton(mainMC, mainMC, "CREDITS", [this] { creditsHandler(); });
+  double y = kFirstY;
+  for (SpriteHighlightTextButton* button : {playButton.get(), moreGamesButton.get(), creditButton.get()}) {
+    button->setEnabled(false);
+    button->setY(y);
+    y += kRowStep;
+    const double startX = back ? Defines::stageWidth : -button->width();
+    const double endX = back ? -playButton->width() : Defines::stageWidth;
+    addSlider(*button, startX, kColumnX, endX, button);
+  }
+  addLinkButtons();
+  slideIn(*playButton);
+}
+
+void MenuState::enableButtons(bool enabled) {
+  for (SpriteHighlightTextButton* button : {playButton.get(), moreGamesButton.get(), creditButton.get()}) {
+    button->setEnabled(enabled);
+  }
+}
+
+void MenuState::destroy() {
+  MenuScreen::destroy();
+  playButton.reset();
+  moreGamesButton.reset();
+  creditButton.reset();
+}
+
+void MenuState::playHandler() { leaveFor(std::make_unique<MenuPlayState>(mainMC, MenuPlayState::TYPE_NEXT)); }
+
+// Opens the further games and stays.
+void MenuState::moreGamesHandler() { Defines::goToMoreGames(); }
+
+void MenuState::creditsHandler() { leaveFor(std::make_unique<CreditsState>(mainMC)); }
