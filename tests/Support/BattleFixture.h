@@ -4,14 +4,17 @@
 // and a frame runner that does what the battle screen does each frame (update
 // every object in use, then the vision pass). Randomness comes from a script
 // of numbers when a test queues them, else from the seeded source.
+#include <cstdlib>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Engine/Defines.h"
 #include "Engine/GenericPooler.h"
 #include "Engine/Tick.h"
 #include "LevelDatas/Identifiers.h"
+#include "Platform/Window.h"
 #include "Support/HubFixture.h"
 #include "Units/CastleBase.h"
 #include "Units/Unit.h"
@@ -147,6 +150,8 @@ class BattleFixture : public HubFixture {
   void SetUp() override {
     HubFixture::SetUp();
     platform::services().random = &scripted;
+    stage.root().addChild(gameMC);
+    stage.root().addChild(textGameMC);
     Defines::gameMC = &gameMC;
     Defines::textGameMC = &textGameMC;
     Defines::entitiesGame = &entitiesGame;
@@ -238,6 +243,17 @@ class BattleFixture : public HubFixture {
     }
   }
 
+  // Saves what the stage shows when VORNHOLM_SCREENSHOTS names a folder.
+  void screenshot(const std::string& name) {
+    const char* folder = std::getenv("VORNHOLM_SCREENSHOTS");
+    if (!folder || !*folder) return;
+    std::string error;
+    if (!window) window = platform::Window::open(platform::Window::Mode::Offscreen, error);
+    if (!window) return;
+    window->present(stage);
+    window->screenshot().savePng(std::string(folder) + "/" + name + ".png");
+  }
+
   // Living tokens handed out by the item pool.
   int tokensInUse() const {
     int n = 0;
@@ -251,4 +267,5 @@ class BattleFixture : public HubFixture {
   std::vector<SpriteBitmap*> sortMe, sortMeText;
   GenericPooler poolAlly, poolEnemy, poolRedText, poolItems;
   std::unique_ptr<TestCastle> blue, red;
+  std::unique_ptr<platform::Window> window;
 };

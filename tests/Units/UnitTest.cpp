@@ -378,3 +378,33 @@ TEST_F(UnitTest, AStoppedUnitStaysPutWhenAnEffectEndsOrItStandsOutsideTheBand) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UnitTest, AFightShowsBodiesBarsNumbersAndLootOnTheField) {
+  for (const unsigned side : {ALLY, ENEMY}) {
+    castleOf(side).command = CastleBase::ATTACK_COMMAND;
+    castleOf(side).spawnY = 330;
+    for (const unsigned kind : {Id::UNIT_WARRIOR, Id::UNIT_ARCHER, Id::UNIT_GOLEM, Id::UNIT_HORSERIDER}) {
+      castleOf(side).addUnit(kind, false);
+      castleOf(side).spawnY += 25;
+    }
+  }
+  ASSERT_TRUE(runUntil([&] { return tokensInUse() > 0; }, 30));
+  run(0.3);
+  for (SpriteBasic* object : entitiesGame) {
+    auto* unit = dynamic_cast<Unit*>(object);
+    if (!unit || unit->recycleMe) continue;
+    EXPECT_EQ(unit->sprite->parent(), &gameMC);
+    EXPECT_EQ(unit->accessories.healthBar.visible(), unit->alive);
+    // Nothing is drawn where no unit stands (a picture left at the origin).
+    for (const SpriteBitmap* part : {&unit->accessories.explosion, &unit->accessories.grave}) {
+      if (part->visible()) {
+        EXPECT_NEAR(part->x(), unit->x(), 40);
+      }
+    }
+  }
+  screenshot("units-fight");
+}
+
+}  // namespace
