@@ -24,5 +24,6 @@ StatusSpell::StatusSpell(platform::Container* mainMC, unsigned owner, const Pict
 }
 
 void StatusSpell::doEffect(std::vector<SpriteBasic*>* units) {
-  forEachLiveUnit(units, [this](Unit& unit) { (unit.*operation_)(true); });
+  const auto operation = operation_;
+  forEachLiveUnit(units, [operation](Unit& unit) { (unit.*operation)(true); });
 }

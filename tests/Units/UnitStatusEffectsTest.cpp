@@ -56,23 +56,23 @@ TEST_F(UnitStatusEffectsTest, TheEndOfHermesSpeedAlsoEndsTheSlowOfGaiasFury) {
 
 TEST_F(UnitStatusEffectsTest, TimedEffectsRestartWhenCastAgainButAFreezeDoesNot) {
   struct Case {
-    void (Unit::*effect)(bool);
-    bool Unit::*flag;
+    void (*cast)(Unit&);
+    bool (*on)(const Unit&);
     double secondCastAt, lastsUntil;
   };
   const Case cases[] = {
-      {&Unit::ironSkin, &Unit::ironSkinEffect, 6, 16},
-      {&Unit::barbarialand, &Unit::barbarialandEffect, 6, 16},
-      {&Unit::stunControl, &Unit::stunControlEffect, 8, 10},
+      {[](Unit& u) { u.ironSkin(true); }, [](const Unit& u) { return u.ironSkinEffect; }, 6, 16},
+      {[](Unit& u) { u.barbarialand(true); }, [](const Unit& u) { return u.barbarialandEffect; }, 6, 16},
+      {[](Unit& u) { u.stunControl(true); }, [](const Unit& u) { return u.stunControlEffect; }, 8, 10},
   };
   for (const Case& c : cases) {
-    (unit->*c.effect)(true);
+    c.cast(*unit);
     run(c.secondCastAt);
-    (unit->*c.effect)(true);
+    c.cast(*unit);
     run(c.lastsUntil - c.secondCastAt - 0.1);
-    EXPECT_TRUE(unit->*c.flag);
+    EXPECT_TRUE(c.on(*unit));
     run(0.2);
-    EXPECT_FALSE(unit->*c.flag);
+    EXPECT_FALSE(c.on(*unit));
   }
 }
 

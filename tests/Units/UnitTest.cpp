@@ -326,18 +326,18 @@ TEST_F(UnitTest, NormalSizedUnitsAimStraightAtTheirGoal) {
 TEST_F(UnitTest, AUnitWalkingHomeArrivesWhenItsFeetOrItsCentreReachTheLine) {
   struct Case {
     unsigned side, unitId;
-    void (Unit::*effect)(bool);
+    void (*effect)(Unit&);
   };
-  const Case cases[] = {{ALLY, Id::UNIT_BALLISTA, &Unit::ironSkin},
-                        {ALLY, Id::UNIT_BALLISTA, &Unit::gaiaFury},
-                        {ALLY, Id::UNIT_BALLISTA, &Unit::titanicGrowth},
-                        {ENEMY, Id::UNIT_ARCHER, &Unit::titanicGrowth},
+  const Case cases[] = {{ALLY, Id::UNIT_BALLISTA, [](Unit& u) { u.ironSkin(true); }},
+                        {ALLY, Id::UNIT_BALLISTA, [](Unit& u) { u.gaiaFury(true); }},
+                        {ALLY, Id::UNIT_BALLISTA, [](Unit& u) { u.titanicGrowth(true); }},
+                        {ENEMY, Id::UNIT_ARCHER, [](Unit& u) { u.titanicGrowth(true); }},
                         {ENEMY, Id::UNIT_WARRIOR, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.side << " " << c.unitId);
     castleOf(c.side).spawnY = 390;
     Unit* unit = castleOf(c.side).addUnit(c.unitId, false);
-    if (c.effect) (unit->*c.effect)(true);
+    if (c.effect) c.effect(*unit);
     unit->setX(400);
     unit->defend();
     EXPECT_TRUE(runUntil([&] { return unit->state == UnitState::Idle; }, 60));
@@ -350,16 +350,18 @@ TEST_F(UnitTest, AUnitWalkingHomeArrivesWhenItsFeetOrItsCentreReachTheLine) {
 // send it off towards its goal or home.
 TEST_F(UnitTest, AStoppedUnitStaysPutWhenAnEffectEndsOrItStandsOutsideTheBand) {
   struct Case {
-    void (Unit::*effect)(bool);
+    void (*effect)(Unit&);
     double length;
   };
-  const Case cases[] = {
-      {&Unit::ironSkin, 10}, {&Unit::hermesSpeed, 5}, {&Unit::gaiaFury, 20}, {&Unit::stunControl, 10}};
+  const Case cases[] = {{[](Unit& u) { u.ironSkin(true); }, 10},
+                        {[](Unit& u) { u.hermesSpeed(true); }, 5},
+                        {[](Unit& u) { u.gaiaFury(true); }, 20},
+                        {[](Unit& u) { u.stunControl(true); }, 10}};
   for (const Case& c : cases) {
     blue->command = CastleBase::ATTACK_COMMAND;
     Unit* unit = blue->addUnit(Id::UNIT_WARRIOR, false);
     place(*unit, 300, 350);
-    (unit->*c.effect)(true);
+    c.effect(*unit);
     run(1);
     unit->disableUnit();
     const double x = unit->x(), y = unit->y();
