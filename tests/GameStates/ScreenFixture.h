@@ -1,140 +1,47 @@
 #pragma once
-// The real game started off screen, as the loading screen's PLAY starts it, with
-// fake services: a manual clock stepped 60 times a second, seeded randomness,
-// storage and links in memory, a scripted loader that hands over a recording
-// portal client. Mouse input goes through the stage, so clicks reach whatever
-// lies on top, as a player's would.
+// Tests of screens run the real game off screen (see OffscreenGame.h) and reach
+// its fakes and its current screen from here.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "Engine/Defines.h"
-#include "Engine/GameState.h"
-#include "Engine/SpriteBitmap.h"
-#include "Engine/Tick.h"
 #include "LevelDatas/PersistentData.h"
-#include "LoadingScreen.h"
-#include "Platform/Headless.h"
-#include "Platform/Stage.h"
-#include "Platform/Tween.h"
+#include "OffscreenGame.h"
 #include "Vornholm.h"
 
 class ScreenFixture : public ::testing::Test {
  protected:
-  static constexpr double kFrame = 1.0 / 60;
+  void start(int mode) { game.start(mode); }
 
-  void SetUp() override {
-    saved_ = platform::services();
-    auto& s = platform::services();
-    s.log = &log;
-    s.random = &random;
-    s.clock = &clock;
-    s.storage = &storage;
-    s.links = &links;
-    s.loader = &loader;
-    s.mixer = nullptr;
-    Defines::stage = &stage;
-    TPreloader::usingPreloader = false;
-    Defines::clearBitmapCache();
-    Tick::updateFtime();  // the frame timer starts from this clock
-    Tick::ftime = 0;
-    platform::Tweens::global().killAll();
-    platform::Tweens::global().setTimeScale(1);
-    PersistentData::fromJson("{}");  // a fresh device
-    loader.outcomes = {platform::ScriptedLoader::Outcome::Complete};
-  }
-
-  void TearDown() override {
-    main.reset();
-    platform::Tweens::global().killAll();
-    platform::Tweens::global().setTimeScale(1);
-    Defines::clearBitmapCache();
-    Defines::stage = nullptr;
-    Defines::ostravelle = nullptr;
-    Defines::distributionMode = Defines::BUILD_DISTRIBUTION_MODE;
-    Defines::mouseClicked = Defines::mouseJustClicked = false;
-    Defines::setPause(false);
-    platform::services() = saved_;
-  }
-
-  // Starts the game in a distribution mode, with the first screen the build picks.
-  void start(int mode) {
-    Defines::distributionMode = mode;
-    main = std::make_unique<Vornholm>();
-    stage.root().addChild(*main);
-    main->initialized();
-    step();
-  }
-
-  // Starts the game and puts `screen` in place of the first screen.
+  // Starts the game and puts a new screen in place of the first one.
   template <class Screen, class... Args>
   Screen& startOn(int mode, Args&&... args) {
     start(mode);
     return show<Screen>(std::forward<Args>(args)...);
   }
-
   template <class Screen, class... Args>
   Screen& show(Args&&... args) {
-    auto made = std::make_unique<Screen>(layer(), std::forward<Args>(args)...);
+    auto made = std::make_unique<Screen>(game.layer(), std::forward<Args>(args)...);
     Screen& screen = *made;
-    Defines::setState(std::move(made));
+    game.show(std::move(made));
     return screen;
   }
-
-  platform::Container* layer() { return &main->gameMC; }
-  GameState* current() { return Defines::host ? Defines::host->currentState() : nullptr; }
   template <class Screen>
   Screen* currentAs() {
-    return dynamic_cast<Screen*>(current());
+    return dynamic_cast<Screen*>(game.current());
   }
 
-  // One frame, in the order of the program's frame loop.
-  void step() {
-    stage.applyInput();
-    loader.poll();
-    clock.advance(kFrame * 1000);
-    if (main) main->onEnterFrame();
-    platform::Tweens::global().advance(static_cast<float>(kFrame));
-    stage.updateHover();
-  }
-  void run(double seconds) {
-    for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i) step();
-  }
+  void step() { game.step(); }
+  void run(double seconds) { game.run(seconds); }
+  void clickAt(double x, double y) { game.clickAt(x, y); }
+  void clickOn(const SpriteBitmap& sprite) { game.clickOn(sprite); }
 
-  // Presses and releases at a point of the stage, over two frames.
-  void clickAt(double x, double y) {
-    stage.pointerMoved({static_cast<float>(x), static_cast<float>(y)});
-    stage.buttonPressed();
-    stage.buttonReleased();
-    step();
-    step();
-  }
-  // Clicks the middle of what a sprite shows.
-  void clickOn(const SpriteBitmap& sprite) {
-    const platform::Rect r = sprite.sprite->globalTransform().mapRect(sprite.sprite->contentBounds());
-    clickAt(r.x + r.w / 2, r.y + r.h / 2);
-  }
-  void press() {
-    stage.buttonPressed();
-    step();
-  }
-  void release() {
-    stage.buttonReleased();
-    step();
-  }
-
-  platform::CapturingLog log;
-  platform::SeededRandom random{11};
-  platform::ManualClock clock;
-  platform::MemoryStorage storage;
-  platform::RecordingLinks links;
-  platform::ScriptedLoader loader;
-  platform::Stage stage;
-  std::unique_ptr<Vornholm> main;
-
- private:
-  platform::Services saved_;
+  OffscreenGame game;
+  platform::CapturingLog& log = game.log;
+  platform::MemoryStorage& storage = game.storage;
+  platform::RecordingLinks& links = game.links;
 };
 
 // The three distribution modes, for tests that run in each.
