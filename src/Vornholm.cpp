@@ -56,18 +56,19 @@ void Vornholm::initialized() {
     const auto self = weak.lock();
     return self ? *self : nullptr;
   };
-  loader->loadModule(address, {.complete =
-                                   [alive](std::shared_ptr<platform::PortalClient> client) {
-                                     if (Vornholm* me = alive()) me->ostravelleLoaded(std::move(client));
-                                   },
-                               .ioError =
-                                   [alive](std::string_view text) {
-                                     if (Vornholm* me = alive()) me->ioErrorHandler(text);
-                                   },
-                               .securityError =
-                                   [alive](std::string_view text) {
-                                     if (Vornholm* me = alive()) me->securityErrorHandler(text);
-                                   }});
+  loader->loadModule(address, settings::kOstravelleClientIntegrity,
+                     {.complete =
+                          [alive](std::shared_ptr<platform::PortalClient> client) {
+                            if (Vornholm* me = alive()) me->ostravelleLoaded(std::move(client));
+                          },
+                      .ioError =
+                          [alive](std::string_view text) {
+                            if (Vornholm* me = alive()) me->ioErrorHandler(text);
+                          },
+                      .securityError =
+                          [alive](std::string_view text) {
+                            if (Vornholm* me = alive()) me->securityErrorHandler(text);
+                          }});
 }
 
 void Vornholm::ostravelleLoaded(std::shared_ptr<platform::PortalClient> client) {

@@ -1,5 +1,6 @@
 #include "Engine/CustomMovieClip.h"
 
+#include "Engine/ClipAssets.h"
 #include "Engine/Tick.h"
 
 namespace {
@@ -20,6 +21,10 @@ void CustomMovieClip::init() {
   health = maxHealth = 10;
   dirty = false;
   immovable = false;
+}
+
+void CustomMovieClip::loadGraphic(const ClipAsset& mc, double offsetX, double offsetY) {
+  loadGraphic(assets::clip(mc), offsetX, offsetY);
 }
 
 void CustomMovieClip::loadGraphic(std::shared_ptr<const platform::ClipData> mc, double offsetX, double offsetY) {

@@ -14,6 +14,7 @@
 
 #include "Engine/Animated.h"
 #include "Engine/Motion.h"
+#include "Engine/ResourcePool.h"
 #include "Engine/SpriteBasic.h"
 #include "Platform/Clip.h"
 
@@ -24,6 +25,7 @@ class CustomMovieClip : public SpriteBasic, public Animated, public Motion {
 
   void init() override;
   // Makes the clip, stopped on its first frame, at the offsets.
+  void loadGraphic(const ClipAsset& mc, double offsetX = 0, double offsetY = 0);
   void loadGraphic(std::shared_ptr<const platform::ClipData> mc, double offsetX = 0, double offsetY = 0);
   // Stops the clip on its frame `frameNumber` (its frame scripts run as it
   // enters it); nothing when that frame was the last one asked for, unless forced.

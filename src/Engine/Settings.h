@@ -21,7 +21,13 @@ inline constexpr std::string_view kBannerClickUrl = "https://ostravelle.example/
 // address, and the only origins it may come from (an address named by the page
 // must be one of them). An empty hash skips the integrity check.
 inline constexpr std::string_view kOstravelleClientUrl = "https://api.ostravelle.example/client/v1/client.js";
+// A test build adds the loopback origin on which its tests serve their own client.
+#ifdef VORNHOLM_TEST_CLIENT_ORIGIN
+inline constexpr std::array<std::string_view, 2> kOstravelleClientOrigins = {"https://api.ostravelle.example",
+                                                                             VORNHOLM_TEST_CLIENT_ORIGIN};
+#else
 inline constexpr std::array<std::string_view, 1> kOstravelleClientOrigins = {"https://api.ostravelle.example"};
+#endif
 inline constexpr std::string_view kOstravelleClientIntegrity = "";
 
 // The ad service's identifier for this game; nothing in the game reads it.

@@ -140,7 +140,7 @@ void SpriteBitmap::updateDebugMarkers() {
   const platform::Affine toStage = sprite->parent() ? sprite->parent()->globalTransform() : platform::Affine{};
   auto place = [&toStage](platform::Image& marker, double px, double py) {
     const platform::Point p = toStage.apply({f(px), f(py)});
-    marker.setPosition(p.x - kMarkerSize / 2, p.y - kMarkerSize / 2);
+    marker.setPosition(p.x - kMarkerSize / 2.0f, p.y - kMarkerSize / 2.0f);
   };
   place(debugMarkers_->anchor, x(), y());
   place(debugMarkers_->center, centerSpriteX(), centerSpriteY());
@@ -226,11 +226,11 @@ platform::TweenId SpriteBitmap::tweenTo(platform::TweenProperty property, double
       set = [this](float v) { setAlpha(v); };
       break;
     case platform::kTweenScaleX:
-      get = [this] { return f(scaleX()); };
+      get = [this] { return f(std::fabs(scaleX())); };  // the setter keeps the sign
       set = [this](float v) { setScaleX(v); };
       break;
     case platform::kTweenScaleY:
-      get = [this] { return f(scaleY()); };
+      get = [this] { return f(std::fabs(scaleY())); };
       set = [this](float v) { setScaleY(v); };
       break;
     default:

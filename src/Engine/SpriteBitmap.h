@@ -79,7 +79,8 @@ class SpriteBitmap : public SpriteBasic, public Animated, public Motion {
 
   // Tweens one of the sprite's own properties through its setters, so an
   // override that moves more than the container (a caption, a bar's parts)
-  // moves all of it. kTweenX, kTweenY, kTweenAlpha, kTweenScaleX, kTweenScaleY.
+  // moves all of it. kTweenX, kTweenY, kTweenAlpha, and kTweenScaleX and
+  // kTweenScaleY, which tween the size and keep the mirroring.
   platform::TweenId tweenTo(platform::TweenProperty property, double end, double seconds,
                             platform::TweenOptions options = {});
 

@@ -18,7 +18,12 @@
 #include "Platform/Archive.h"
 #include "Platform/Desktop.h"
 #include "Platform/FrameLoop.h"
+#include "Platform/Headless.h"
+#include "Platform/Program.h"
+#include "Platform/SdlMixer.h"
 #include "Platform/Services.h"
+#include "Platform/Tween.h"
+#include "Platform/Window.h"
 
 #define VORNHOLM_STR2(x) #x
 #define VORNHOLM_STR(x) VORNHOLM_STR2(x)
@@ -43,6 +48,10 @@ namespace platform {
 std::span<const std::byte> embeddedArchiveBytes() {
   return {vornholm_archive_begin, static_cast<std::size_t>(vornholm_archive_end - vornholm_archive_begin)};
 }
+
+std::span<const std::byte> bootArchiveBytes() { return embeddedArchiveBytes(); }
+
+ArchiveArrival archiveArrival() { return {.arrived = 1, .complete = true, .failed = false}; }
 
 FileStorage::FileStorage(std::string folder) : folder_(std::move(folder)) {}
 
@@ -114,7 +123,7 @@ class NoNetworkLoader final : public Loader {
   void load(std::string_view url, Callbacks<std::span<const std::byte>> callbacks) override {
     fail(url, std::move(callbacks.ioError));
   }
-  void loadModule(std::string_view url, Callbacks<std::shared_ptr<PortalClient>> callbacks) override {
+  void loadModule(std::string_view url, std::string_view, Callbacks<std::shared_ptr<PortalClient>> callbacks) override {
     fail(url, std::move(callbacks.ioError));
   }
   std::optional<std::string> pageParameter(std::string_view) override { return std::nullopt; }
@@ -150,6 +159,33 @@ DesktopServices::DesktopServices() {
 }
 
 DesktopServices::~DesktopServices() = default;
+
+int runProgram(const ProgramFactory& make) {
+  DesktopServices desktop;
+  SeededRandom random(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  services().random = &random;
+  std::string error;
+  auto window = Window::open(Window::Mode::Screen, error);
+  if (!window) {
+    std::fprintf(stderr, "vornholm: %s\n", error.c_str());
+    return 1;
+  }
+  std::unique_ptr<Mixer> mixer = openSdlMixer();
+  if (!mixer) mixer = makeSilentMixer();
+  services().mixer = mixer.get();
+  {
+    std::unique_ptr<Program> program = make();
+    FrameLoop loop(*window, program->stage(), Tweens::global());
+    loop.run({.frame = [&] { program->frame(); },
+              .focusLost = [&] { program->focusLost(); },
+              .focusGained = [&] { program->focusGained(); }});
+  }
+  services().mixer = nullptr;
+  mixer.reset();
+  window.reset();
+  SDL_Quit();
+  return 0;
+}
 
 void FrameLoop::run(const FrameHooks& hooks) {
   using namespace std::chrono;

@@ -1,5 +1,6 @@
 #include "Platform/FrameLoop.h"
 
+#include "Platform/Clip.h"
 #include "Platform/Services.h"
 #include "Platform/Stage.h"
 #include "Platform/Tween.h"
@@ -17,6 +18,7 @@ bool FrameLoop::step(const FrameHooks& hooks) {
   stage_.applyInput();
   if (Loader* loader = services().loader) loader->poll();
   if (hooks.frame) hooks.frame();
+  Clip::advancePlaying();
   const double now = services().clock->milliseconds();
   const double elapsed = lastMs_ < 0 ? 0 : now - lastMs_;
   lastMs_ = now;

@@ -1,7 +1,7 @@
 #pragma once
 // One frame of the program, in order: the window's input reaches the stage, the
-// outcomes of loads arrive, the game's frame runs, the tweens step on the same
-// clock, hover follows whatever moved, and the stage is drawn.
+// outcomes of loads arrive, the game's frame runs, playing clips advance a frame,
+// the tweens step on the same clock, hover follows whatever moved, and the stage is drawn.
 #include <functional>
 
 namespace platform {

@@ -53,7 +53,8 @@ void ScriptedLoader::load(std::string_view url, Callbacks<std::span<const std::b
   pending_.push_back({next(), std::move(callbacks), {}, false});
 }
 
-void ScriptedLoader::loadModule(std::string_view url, Callbacks<std::shared_ptr<PortalClient>> callbacks) {
+void ScriptedLoader::loadModule(std::string_view url, std::string_view,
+                                Callbacks<std::shared_ptr<PortalClient>> callbacks) {
   requested.emplace_back(url);
   pending_.push_back({next(), {}, std::move(callbacks), true});
 }

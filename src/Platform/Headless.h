@@ -70,7 +70,8 @@ class ScriptedLoader final : public Loader {
  public:
   enum class Outcome { Complete, IoError, SecurityError, Never };
   void load(std::string_view url, Callbacks<std::span<const std::byte>> callbacks) override;
-  void loadModule(std::string_view url, Callbacks<std::shared_ptr<PortalClient>> callbacks) override;
+  void loadModule(std::string_view url, std::string_view integrity,
+                  Callbacks<std::shared_ptr<PortalClient>> callbacks) override;
   std::optional<std::string> pageParameter(std::string_view name) override;
   void poll() override;
 

@@ -89,6 +89,9 @@ void Renderer::drawImage(const Image& image, const State& state) {
   if (source.w <= 0 || source.h <= 0) return;
   const float alpha = state.alpha * state.color.alphaMultiplier;
   if (alpha <= 0) return;
+  if (source.w == 1 && source.h == 1 && !image.glow() && !state.transform.rotates()) {
+    return fill(transformPixel(pixels->pixel(source.x, source.y), state.color), state);
+  }
 
   if (const auto& glow = image.glow()) {
     int margin = 0;
@@ -118,6 +121,21 @@ void Renderer::drawImage(const Image& image, const State& state) {
   SDL_SetTextureColorMod(tex, r, g, b);
   SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::clamp(alpha, 0.0f, 1.0f) * 255 + 0.5f));
   copy(tex, source, state, {0, 0, static_cast<float>(source.w), static_cast<float>(source.h)});
+}
+
+// A one-pixel picture stretched over a rectangle (a wash, a bar) is a filled
+// rectangle: software renderers stretch a blended texture many times slower.
+void Renderer::fill(std::uint32_t argb, const State& state) {
+  const SDL_Rect dst = toSdl(state.transform.mapRect({0, 0, 1, 1}));
+  const float alpha = static_cast<float>(argb >> 24) / 255.0f * state.alpha;
+  if (dst.w <= 0 || dst.h <= 0 || alpha <= 0) return;
+  const SDL_Rect clip = toSdl(state.clip);
+  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_SetRenderDrawBlendMode(renderer_, state.blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF,
+                         static_cast<Uint8>(std::clamp(alpha, 0.0f, 1.0f) * 255 + 0.5f));
+  ++drawCalls_;
+  SDL_RenderFillRect(renderer_, &dst);
 }
 
 // Draws `source` of the texture over `local` (in the object's space).

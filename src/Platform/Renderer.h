@@ -46,6 +46,7 @@ class Renderer {
 
   void drawObject(const DisplayObject& object, const State& parent);
   void drawImage(const Image& image, const State& state);
+  void fill(std::uint32_t argb, const State& state);
   void copy(SDL_Texture* texture, const IntRect& source, const State& state, Rect local);
   SDL_Texture* texture(const PixelBuffer& pixels, std::uint64_t key, const ColorTransform* transform);
   SDL_Texture* glowTexture(const PixelBuffer& pixels, const IntRect& source, const Glow& glow, int& margin);

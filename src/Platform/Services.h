@@ -69,8 +69,10 @@ class Loader {
   };
   // A picture or other bytes.
   virtual void load(std::string_view url, Callbacks<std::span<const std::byte>> callbacks) = 0;
-  // The portal's client, run as a script of the page.
-  virtual void loadModule(std::string_view url, Callbacks<std::shared_ptr<PortalClient>> callbacks) = 0;
+  // The portal's client, run as a script of the page; checked against the
+  // integrity hash when one is given.
+  virtual void loadModule(std::string_view url, std::string_view integrity,
+                          Callbacks<std::shared_ptr<PortalClient>> callbacks) = 0;
   // A parameter that the hosting page gave the game, if any.
   virtual std::optional<std::string> pageParameter(std::string_view name) = 0;
   // Runs the outcomes that have arrived. Called once per frame.

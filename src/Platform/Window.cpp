@@ -36,10 +36,26 @@ std::unique_ptr<Window> Window::open(Mode mode, std::string& error) {
     w->renderer_ = std::make_unique<Renderer>(w->sdlRenderer_);
     return w;
   }
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return nullptr;
+  }
+#endif
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display to open a window on: ") + SDL_GetError();
+    return nullptr;
+  }
+  // Without a display SDL falls back to drivers that show nothing; a player who
+  // started the game would see nothing happen, so say so instead, unless such a
+  // driver was asked for by name.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = "no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)";
     return nullptr;
   }
   // The largest whole multiple of the stage that fits the display.

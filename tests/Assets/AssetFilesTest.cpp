@@ -3,13 +3,14 @@
 // size would cut frames apart at the wrong places without any other sign.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <string_view>
 
+#include "Engine/ClipAssets.h"
 #include "Engine/ResourcePool.h"
 #include "Platform/Archive.h"
+#include "Platform/ClipCheck.h"
 #include "Platform/Pixels.h"
 
 namespace {
@@ -63,18 +64,24 @@ TEST(AssetFiles, EverySoundIsAnOggStream) {
   }
 }
 
-// Clips are being made; those that exist must already hold their listed frames.
-TEST(AssetFiles, EveryClipPresentHasItsListedFrames) {
+// Clips are being made; those that exist parse with the pictures they name,
+// hold their listed frames and keep the rules of Platform/ClipCheck.h.
+TEST(AssetFiles, EveryClipPresentPlaysWithinTheRules) {
+  int present = 0;
   for (const ClipAsset* clip : ResourcePool::clips()) {
-    const auto bytes = archive().find(clip->path);
-    if (!bytes) continue;
-    const auto json = nlohmann::json::parse(text(*bytes), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-      ADD_FAILURE() << clip->name << ": " << clip->path << " is not a JSON object";
+    if (!archive().find(clip->path)) continue;
+    ++present;
+    const platform::ClipParseResult result = assets::loadClip(*clip);
+    if (!result.data) {
+      ADD_FAILURE() << result.error;
       continue;
     }
-    EXPECT_EQ(json.value("frames", -1), clip->frames) << clip->name << ": frames";
+    EXPECT_EQ(result.data->frames, clip->frames) << clip->path << ": frames differ from assets/clips.tsv";
+    for (const std::string& fault : platform::checkClip(result.data).faults) {
+      ADD_FAILURE() << clip->path << ": " << fault;
+    }
   }
+  EXPECT_GE(present, 3);
 }
 
 }  // namespace

@@ -181,6 +181,15 @@ TEST_F(SpriteBitmapTest, FacingMirrorsAboutTheAnchorAndScalingKeepsIt) {
   EXPECT_EQ(sprite.scaleX(), -2);
   sprite.setFacing(SpriteBitmap::FACING_RIGHT);
   EXPECT_EQ(sprite.scaleX(), 2);
+  // A growing mirrored sprite grows, rather than shrinking through nothing.
+  sprite.setFacing(SpriteBitmap::FACING_LEFT);
+  sprite.tweenTo(platform::kTweenScaleX, 3, 1, {.ease = platform::Ease::Linear});
+  platform::Tweens::global().advance(0.5f);
+  EXPECT_EQ(sprite.scaleX(), -2.5);
+  platform::Tweens::global().advance(0.5f);
+  EXPECT_EQ(sprite.scaleX(), -3);
+  sprite.setScaleX(2);
+  sprite.setFacing(SpriteBitmap::FACING_RIGHT);
   // Corners ignore the mirroring but not the size.
   sprite.setX(100);
   sprite.setY(200);

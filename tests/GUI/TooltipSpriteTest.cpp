@@ -75,6 +75,7 @@ TEST_F(TooltipSpriteTest, ShowsWhileThePointerRestsOnItsHostAndFollowsIt) {
   EXPECT_FALSE(hint->background.visible());
 
   // Releasing it takes its pieces away and reports nothing.
+  log.lines.clear();
   host.sprite.clearTooltip();
   EXPECT_EQ(front.numChildren(), 0);
   EXPECT_TRUE(log.lines.empty());

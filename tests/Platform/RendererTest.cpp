@@ -78,4 +78,24 @@ TEST_F(RendererTest, MaskAlphaTintAndAdd) {
   EXPECT_EQ(at(1, 1), 0xA0A0A0u);
 }
 
+// A wash is one pixel stretched: it must cover exactly its rectangle, tinted, faded and blended.
+TEST_F(RendererTest, StretchedPixelCoversItsRectangle) {
+  Image wash(std::make_shared<PixelBuffer>(1, 1, 0xFFFFFFFF));
+  stage.root().addChild(wash);
+  wash.setPosition(10, 20);
+  wash.setScaleX(100);
+  wash.setScaleY(50);
+  platform::ColorTransform red;
+  red.greenMultiplier = red.blueMultiplier = 0;
+  wash.setColorTransform(red);
+  stage.setBackgroundColor(0x000040);
+  EXPECT_EQ(at(10, 20), 0xFF0000u);
+  EXPECT_EQ(at(109, 69), 0xFF0000u);
+  EXPECT_EQ(at(110, 69), 0x000040u);
+  EXPECT_EQ(at(109, 70), 0x000040u);
+  wash.setAlpha(0.5f);
+  wash.setBlendMode(platform::BlendMode::Add);
+  EXPECT_EQ(at(50, 50), 0x800040u);
+}
+
 }  // namespace
