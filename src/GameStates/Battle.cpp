@@ -8,7 +8,7 @@ class PendingBattle final : public GameState, public BattleScreen {
   PendingBattle(platform::Container* mainMC, std::shared_ptr<LevelData> level)
       : GameState(mainMC), level_(std::move(level)) {}
   BattleScreen* battleScreen() override { return this; }
-  const LevelData& level() const override { return *level_; }
+  const LevelData* level() const override { return level_.get(); }
   bool surrenderAllowed() const override { return false; }
   void surrender() override {}
 

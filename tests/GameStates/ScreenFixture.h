@@ -1,19 +1,29 @@
 #pragma once
-// Tests of screens run the real game off screen (see OffscreenGame.h) and reach
-// its fakes and its current screen from here.
+// Tests of screens run the real game off screen (Support/GameHarness.h), started
+// through the loading screen's PLAY, and reach its stand-ins and its screens here.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "Engine/Defines.h"
+#include "Engine/SpriteBitmap.h"
+#include "Game.h"
 #include "LevelDatas/PersistentData.h"
-#include "OffscreenGame.h"
-#include "Vornholm.h"
+#include "Support/GameHarness.h"
 
 class ScreenFixture : public ::testing::Test {
  protected:
-  void start(int mode) { game.start(mode); }
+  // Starts the game in a distribution mode (the portal's client connects), with
+  // the progress that `progress` puts in memory; nothing is stored.
+  void start(int mode, const std::function<void()>& progress = {}) {
+    h = std::make_unique<GameHarness>(11, mode);
+    using Outcome = platform::ScriptedLoader::Outcome;
+    h->loader.outcomes = {Outcome::IoError, Outcome::Complete};  // the sponsor's banner, then the client
+    if (progress) progress();
+    h->startGame();
+  }
 
   // Starts the game and puts a new screen in place of the first one.
   template <class Screen, class... Args>
@@ -23,25 +33,28 @@ class ScreenFixture : public ::testing::Test {
   }
   template <class Screen, class... Args>
   Screen& show(Args&&... args) {
-    auto made = std::make_unique<Screen>(game.layer(), std::forward<Args>(args)...);
+    auto made = std::make_unique<Screen>(layer(), std::forward<Args>(args)...);
     Screen& screen = *made;
-    game.show(std::move(made));
+    Defines::setState(std::move(made));
     return screen;
   }
   template <class Screen>
   Screen* currentAs() {
-    return dynamic_cast<Screen*>(game.current());
+    return dynamic_cast<Screen*>(h->screen());
   }
+  platform::Container* layer() { return h->game()->mainMC; }
 
-  void step() { game.step(); }
-  void run(double seconds) { game.run(seconds); }
-  void clickAt(double x, double y) { game.clickAt(x, y); }
-  void clickOn(const SpriteBitmap& sprite) { game.clickOn(sprite); }
+  void step(int frames = 1) { h->step(frames); }
+  void run(double seconds) { h->step(static_cast<int>(seconds * 60 + 0.5)); }
+  void clickAt(double x, double y) { h->click(x, y); }
+  // Clicks the middle of what a sprite shows.
+  void clickOn(const SpriteBitmap& sprite) {
+    const platform::Rect r = sprite.sprite->globalTransform().mapRect(sprite.sprite->contentBounds());
+    clickAt(r.x + r.w / 2, r.y + r.h / 2);
+  }
+  void shot(const std::string& name) { h->saveScreenshot(name); }
 
-  OffscreenGame game;
-  platform::CapturingLog& log = game.log;
-  platform::MemoryStorage& storage = game.storage;
-  platform::RecordingLinks& links = game.links;
+  std::unique_ptr<GameHarness> h;
 };
 
 // The three distribution modes, for tests that run in each.
