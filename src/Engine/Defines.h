@@ -20,11 +20,10 @@ class Stage;
 
 class Game;
 class GameHost;
+class CastleBase;
 class GameState;
 class GenericPooler;
 class HeroRoster;
-class IACastle;
-class PlayerCastle;
 class ResourcePool;
 class SoundCollection;
 class SpriteBasic;
@@ -128,8 +127,10 @@ class Defines {
   inline static GenericPooler* poolerRedText = nullptr;
   inline static GenericPooler* poolerGreenText = nullptr;
   inline static GenericPooler* poolerItems = nullptr;
-  inline static PlayerCastle* blueCastle = nullptr;
-  inline static IACastle* redCastle = nullptr;
+  // The player's castle (ALLY) and the computer's (ENEMY), as the battlefield
+  // sees them; the battle screen keeps its own typed pointers.
+  inline static CastleBase* blueCastle = nullptr;
+  inline static CastleBase* redCastle = nullptr;
   inline static bool pauseUpgrade = false;
 
   // Mouse state (see Game for how it moves).

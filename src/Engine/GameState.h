@@ -14,7 +14,7 @@ class LevelData;
 class BattleScreen {
  public:
   // The level being fought (the battle-end popups score it).
-  virtual const LevelData* level() const { return nullptr; }
+  virtual const LevelData& level() const = 0;
   // SURRENDER is offered: not in the tutorial, and only while the match is undecided.
   virtual bool surrenderAllowed() const = 0;
   // The player gives up: the battle is lost.

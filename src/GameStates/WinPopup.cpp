@@ -50,7 +50,7 @@ std::string twoDigits(double value) {
 const LevelData* battleLevel() {
   GameState* screen = Defines::host ? Defines::host->currentState() : nullptr;
   BattleScreen* battle = screen ? screen->battleScreen() : nullptr;
-  return battle ? battle->level() : nullptr;
+  return battle ? &battle->level() : nullptr;
 }
 
 }  // namespace

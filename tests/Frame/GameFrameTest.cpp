@@ -16,6 +16,7 @@
 #include "GUI/SpriteHighlightTextButton.h"
 #include "Game.h"
 #include "GameStates/LogoState.h"
+#include "LevelDatas/LevelData.h"
 #include "Platform/Tween.h"
 #include "Support/GameHarness.h"
 
@@ -33,6 +34,7 @@ class Probe : public GameState, public BattleScreen {
   }
   void update() override { seen.emplace_back(Defines::mouseClicked, Defines::mouseJustClicked); }
   BattleScreen* battleScreen() override { return battle_ ? this : nullptr; }
+  const LevelData& level() const override { return level_; }
   bool surrenderAllowed() const override { return allowed; }
   void surrender() override { ++surrendered; }
 
@@ -47,6 +49,7 @@ class Probe : public GameState, public BattleScreen {
 
  private:
   bool battle_;
+  LevelData level_;
   std::unique_ptr<platform::Image> ground_;
 };
 

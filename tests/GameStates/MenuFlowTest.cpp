@@ -147,7 +147,7 @@ TEST_P(MenuFlowTest, WithTheTutorialWonThePlayMenuLoadsTheMapOrReplaysTheTutoria
   choose(*again.tutorialButton);
   BattleScreen* battle = h->screen()->battleScreen();
   ASSERT_NE(battle, nullptr);
-  EXPECT_NE(dynamic_cast<const LevelDataTutorial*>(battle->level()), nullptr);
+  EXPECT_NE(dynamic_cast<const LevelDataTutorial*>(&battle->level()), nullptr);
 }
 
 TEST_P(MenuFlowTest, PressesDuringTheSlideOutInstallTheNextScreenOnce) {

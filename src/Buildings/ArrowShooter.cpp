@@ -1,0 +1,103 @@
+#include "Buildings/ArrowShooter.h"
+
+#include <cmath>
+#include <vector>
+
+#include "Engine/Defines.h"
+#include "Engine/ResourcePool.h"
+#include "Engine/Tick.h"
+#include "Platform/Services.h"
+#include "Units/Unit.h"
+
+ArrowShooter::ArrowShooter(platform::Container* mainMC, const ShooterStats& stats) : arrow(mainMC), stats(stats) {
+  const PictureAsset& sheet = ResourcePool::ImgArrowArcher;
+  arrow.init();
+  arrow.loadGraphic(sheet, 0, 0, sheet.frameWidth, sheet.frameHeight);
+  if (arrow.sprite) {
+    arrow.sprite->setMouseEnabled(false);
+    if (Defines::gameMC) Defines::gameMC->addChild(*arrow.sprite);
+  }
+  if (Defines::sortMe) Defines::sortMe->push_back(&arrow);
+  arrow.setVisible(false);
+}
+
+void ArrowShooter::init() {
+  target = nullptr;
+  attackTimer = 0;
+  attackTick = stats.intervalBase + platform::services().random->next();
+  arrowShooted = false;
+}
+
+bool ArrowShooter::isPastLine(const Unit& unit, unsigned side, double line) {
+  return side == EntitySprite::ALLY ? unit.x() < line : unit.x() > line;
+}
+
+void ArrowShooter::searchTarget(unsigned side, double line) {
+  const std::vector<SpriteBasic*>* hostile = side == EntitySprite::ALLY ? Defines::enemies : Defines::allies;
+  if (!hostile) return;
+  for (std::size_t i = 0; i < hostile->size(); ++i) {
+    auto* unit = dynamic_cast<Unit*>((*hostile)[i]);
+    if (unit && unit->alive && !unit->recycleMe && isPastLine(*unit, side, line)) {
+      target = unit;
+      attackTimer = 0;
+      return;
+    }
+  }
+}
+
+bool ArrowShooter::isTargetOnRange(unsigned side, double line) const {
+  return target && isPastLine(*target, side, line);
+}
+
+void ArrowShooter::update(unsigned side, double line, const ShotOrigin& origin, bool armed) {
+  if (armed) {
+    if (!target) {
+      searchTarget(side, line);
+    } else if (!target->alive || target->recycleMe) {
+      target = nullptr;
+    } else if (isTargetOnRange(side, line)) {
+      if (arrowShooted) {
+        fly();
+      } else if ((attackTimer += Tick::ftime) > attackTick) {
+        shoot(origin);
+      }
+    } else {
+      target = nullptr;
+      arrow.setVisible(false);
+    }
+  }
+  hideNearTarget();
+}
+
+void ArrowShooter::shoot(const ShotOrigin& origin) {
+  arrow.setVisible(true);
+  arrow.setFacing(origin.facing);
+  arrow.setX(origin.x);
+  arrow.setY(origin.y);
+  arrowTick = 0;
+  if (Defines::sc && stats.sound) Defines::sc->play(Defines::sc->*stats.sound, 0.1);
+  arrowShooted = true;
+}
+
+void ArrowShooter::fly() {
+  arrow.setX(arrow.x() + (target->centerSpriteX() - arrow.x()) / stats.easingSpeed);
+  arrow.setY(arrow.y() + (target->centerSpriteY() - arrow.y()) / stats.easingSpeed);
+  arrowTick += Tick::ftime;
+  if (arrowTick <= stats.arrowTimer) return;
+  attackTimer = 0;
+  arrowShooted = false;
+  arrow.setVisible(false);
+  target->hurt(stats.damage, nullptr);
+}
+
+void ArrowShooter::hideNearTarget() {
+  if (!arrow.visible() || !target) return;
+  const bool close = std::fabs(arrow.x() - target->centerSpriteX()) <= stats.arrowDisappearRange &&
+                     std::fabs(arrow.y() - target->centerSpriteY()) <= stats.arrowDisappearRange;
+  if (close) arrow.setVisible(false);
+}
+
+void ArrowShooter::destroy() {
+  target = nullptr;
+  arrow.destroy();
+}

@@ -1,0 +1,235 @@
+#include "GameStates/BattleHud.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "Castles/Castle.h"
+#include "Engine/Defines.h"
+#include "Engine/ESound.h"
+#include "GameStates/BattleLayers.h"
+#include "LevelDatas/HeroTable.h"
+#include "Platform/Services.h"
+#include "Platform/Stage.h"
+
+namespace {
+
+using L = LevelIdentifiers;
+using R = ResourcePool;
+
+constexpr int kSmallGlyph = 7, kSmallGlyphHeight = 8;
+constexpr int kGlyph = 9, kGlyphHeight = 10;
+constexpr int kStockCells = 3, kPopulationCells = 6, kClockCells = 8, kClockRows = 2;
+constexpr int kButtonWidth = 47, kButtonHeight = 23;
+constexpr int kPortraitWidth = 102, kPortraitHeight = 104;  // anchored at the bottom centre
+
+struct Backdrop {
+  L::BackgroundId id;
+  const PictureAsset& picture;
+};
+constexpr Backdrop kBackdrops[] = {
+    {L::BACKGROUND_MAGNUS_STEELBLADE, R::ImgBackgroundMagnus},
+    {L::BACKGROUND_PETER_ELF_GREEN, R::ImgBackgroundElf},
+    {L::BACKGROUND_DARK_BLOOD_III, R::ImgBackgroundDarkBlood},
+    {L::BACKGROUND_ROSE_MAGMA_HEART, R::ImgBackgroundMagmaHearth},
+    {L::BACKGROUND_ANAKYN_ROCK, R::ImgBackgroundAnakyn},
+    {L::BACKGROUND_SHARK_WATERFALLS_STUART, R::ImgBackgroundSharkWaterfall},
+    {L::BACKGROUND_LOUIS_LOONY_JOCKER, R::ImgBackgroundJocker},
+    {L::BACKGROUND_ALEXANDER_RED_DEVIL, R::ImgBackgroundAlexander},
+    {L::BACKGROUND_TUTORIAL, R::ImgBackgroundTutorial},
+};
+
+void place(SpriteBitmap& piece, const PictureAsset& picture, double x, double y, platform::Container& layer) {
+  piece.init();
+  piece.loadGraphic(picture);
+  piece.setX(x);
+  piece.setY(y);
+  layer.addChild(*piece.sprite);
+}
+
+void ignoreMouse(SpriteBitmap& piece) {
+  piece.sprite->setMouseEnabled(false);
+  piece.sprite->setMouseChildren(false);
+}
+
+void label(SpriteSheetText& text, int cells, double x, double y, std::string_view first, platform::Container& layer) {
+  text.init();
+  text.loadGraphicText(R::ImgFontPressStart2PNoSpaceWhite, cells, SpriteSheetText::ALIGN_RIGHT, 0, 0, kSmallGlyph,
+                       kSmallGlyphHeight);
+  text.setText(first, SpriteSheetText::ALIGN_RIGHT);
+  text.setX(x);
+  text.setY(y);
+  layer.addChild(*text.sprite);
+}
+
+std::string twoDigits(long value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+}  // namespace
+
+BattleHud::BattleHud(platform::Container* mainMC, std::function<void()> pauseHandler)
+    : background(mainMC),
+      playerSpellsFrame(mainMC),
+      statusPlayerUI(mainMC),
+      unitButtonBar(mainMC),
+      foodLabel(mainMC),
+      woodLabel(mainMC),
+      mineralLabel(mainMC),
+      populationLabel(mainMC),
+      timeLabel(mainMC),
+      portraitAlly(mainMC),
+      magicBar(mainMC),
+      backgroundHealthPlayer(mainMC),
+      portraitEnemy(mainMC),
+      enemySpellFrame(mainMC),
+      backgroundHealthIA(mainMC),
+      hearthAlly(mainMC),
+      hearthEnemy(mainMC),
+      manaIcon(mainMC),
+      pauseButton(mainMC, std::move(pauseHandler), R::ImgPauseButton, kButtonWidth, kButtonHeight),
+      soundButton(mainMC) {}
+
+void BattleHud::createUI(const LevelData& level, BattleLayers& layers) {
+  layers.uiMCTop.setMouseEnabled(false);
+  layers.uiMCTop.setMouseChildren(false);
+
+  place(playerSpellsFrame, R::ImgUIPlayerSpellsFrame, 135, 0, layers.uiMCTop);
+  place(statusPlayerUI, R::ImgStatusPlayerFrame, playerSpellsFrame.x() - 7, playerSpellsFrame.y() + 76,
+        layers.uiMCBack);
+  place(unitButtonBar, R::ImgUnitButtonBar, 45, 425, layers.uiMCTop);
+  ignoreMouse(unitButtonBar);
+  const double statusX = statusPlayerUI.x(), statusY = statusPlayerUI.y();
+  label(foodLabel, kStockCells, statusX + 48, statusY + 11, "0", layers.uiMCTop);
+  label(woodLabel, kStockCells, statusX + 126, statusY + 11, "0", layers.uiMCTop);
+  label(mineralLabel, kStockCells, statusX + 204, statusY + 11, "0", layers.uiMCTop);
+  label(populationLabel, kPopulationCells, statusX + 264, statusY + 11, "0/0", layers.uiMCTop);
+  timeLabel.init();
+  timeLabel.loadGraphicText(R::ImgFontPressStart2PWhite, kClockCells, SpriteSheetText::ALIGN_LEFT, 0, 0, kGlyph,
+                            kGlyphHeight, kClockRows);
+  timeLabel.setScaleX(2);
+  timeLabel.setScaleY(2);
+  timeLabel.setText("  TIME\n99:99:99");
+  timeLabel.setX(470);
+  timeLabel.setY(6);
+  layers.uiMCTop.addChild(*timeLabel.sprite);
+
+  portraitAlly.init();
+  loadPortrait(portraitAlly, level.allyCharacter);
+  portraitAlly.setX(67);
+  portraitAlly.setY(103);
+  layers.uiMCTop.addChild(*portraitAlly.sprite);
+  place(magicBar, R::ImgUIMagicBar, portraitAlly.topLeftCornerX() - 6, portraitAlly.y() + 1, layers.uiMCBack);
+  place(backgroundHealthPlayer, R::ImgBackgroundHealth, 10, 204, layers.gameMC);
+
+  portraitEnemy.init();
+  loadPortrait(portraitEnemy, level.enemyCharacter);
+  portraitEnemy.setFacing(SpriteBitmap::FACING_LEFT);
+  portraitEnemy.setX(733);
+  portraitEnemy.setY(103);
+  layers.uiMCTop.addChild(*portraitEnemy.sprite);
+  // The corner leaves the mirroring out, so it is the mirrored bust's left edge.
+  place(enemySpellFrame, R::ImgEnemySpellFrame, 0, portraitEnemy.topLeftCornerY(), layers.uiMCTop);
+  enemySpellFrame.setX(portraitEnemy.topLeftCornerX() - 10 - enemySpellFrame.width());
+  place(backgroundHealthIA, R::ImgBackgroundHealth, 676, 204, layers.gameMC);
+
+  place(hearthAlly, R::ImgHearthIcon, 5, 203, layers.gameUnsortedMC);
+  ignoreMouse(hearthAlly);
+  place(hearthEnemy, R::ImgHearthIcon, 672, 203, layers.gameUnsortedMC);
+  ignoreMouse(hearthEnemy);
+  place(manaIcon, R::ImgManaIcon, 5, 104, layers.uiMCTop);
+  ignoreMouse(manaIcon);
+
+  pauseButton.init();
+  pauseButton.setX(689);
+  pauseButton.setY(113);
+  layers.uiMCBack.addChild(*pauseButton.sprite);
+
+  soundButton.init();
+  soundButton.loadGraphic(R::ImgSoundButton, 0, 0, kButtonWidth, kButtonHeight);
+  soundButton.setX(738);
+  soundButton.setY(113);
+  soundButton.setFrame(ESound::mute() ? 1 : 0, true);
+  platform::Container& sound = *soundButton.sprite;
+  sound.on(platform::MouseEventType::Click, [](const platform::MouseEvent&) { Defines::muteSound(); });
+  sound.on(platform::MouseEventType::Over, [this](const platform::MouseEvent&) { onSoundOverHandler(); });
+  sound.on(platform::MouseEventType::Out, [](const platform::MouseEvent&) {
+    if (Defines::stage) Defines::stage->setCursor(platform::Cursor::Arrow);
+  });
+  layers.uiMCBack.addChild(sound);
+}
+
+void BattleHud::onSoundOverHandler() {
+  const platform::Container* container = soundButton.sprite.get();
+  if (Defines::stage && container && container->mouseEnabled()) Defines::stage->setCursor(platform::Cursor::Hand);
+}
+
+void BattleHud::updateButtons() {
+  pauseButton.update();
+  soundButton.setFrame(ESound::mute() ? 1 : 0);
+}
+
+void BattleHud::setStock(int food, int wood, int mineral, int population, int populationLimit) {
+  auto shown = [](int stock) { return std::to_string(std::min(stock, Castle::MAX_STOCK)); };
+  foodLabel.setText(shown(food), SpriteSheetText::ALIGN_RIGHT);
+  woodLabel.setText(shown(wood), SpriteSheetText::ALIGN_RIGHT);
+  mineralLabel.setText(shown(mineral), SpriteSheetText::ALIGN_RIGHT);
+  populationLabel.setText(std::to_string(population) + "/" + std::to_string(populationLimit),
+                          SpriteSheetText::ALIGN_RIGHT);
+}
+
+void BattleHud::setClock(double seconds) { timeLabel.setText("  TIME\n" + clockText(seconds)); }
+
+std::string BattleHud::clockText(double t) {
+  const double whole = std::floor(t);
+  const auto minutes = static_cast<long>(std::floor(t / 60));
+  const auto secs = static_cast<long>(whole) % 60;
+  const auto hundredths = static_cast<long>(std::floor((t - whole) * 100));
+  return twoDigits(minutes) + ":" + twoDigits(secs) + ":" + twoDigits(hundredths);
+}
+
+void BattleHud::loadBackground(SpriteBitmap& back, const LevelData& level) {
+  for (const Backdrop& b : kBackdrops) {
+    if (b.id == level.background) {
+      back.loadGraphic(b.picture);
+      return;
+    }
+  }
+  platform::log("INVALID BACKGROUND: " + std::to_string(level.background));
+  back.loadGraphic(R::ImgBackgroundMagnus);
+}
+
+void BattleHud::loadPortrait(SpriteBitmap& portrait, unsigned heroId) {
+  const HeroTable::Row* hero = HeroTable::find(heroId);
+  const PictureAsset* picture = hero ? hero->portrait : nullptr;
+  if (!picture) {
+    platform::log("INVALID PORTRAIT: " + std::to_string(heroId));
+    picture = &R::ImgUnknown;
+  }
+  portrait.loadGraphic(*picture, -kPortraitWidth / 2.0, -(kPortraitHeight - 1), kPortraitWidth, kPortraitHeight);
+}
+
+void BattleHud::destroy() {
+  if (soundButton.sprite) soundButton.sprite->offAll();
+  for (SpriteBitmap* piece : {&playerSpellsFrame,
+                              &statusPlayerUI,
+                              &unitButtonBar,
+                              static_cast<SpriteBitmap*>(&foodLabel),
+                              static_cast<SpriteBitmap*>(&woodLabel),
+                              static_cast<SpriteBitmap*>(&mineralLabel),
+                              static_cast<SpriteBitmap*>(&populationLabel),
+                              static_cast<SpriteBitmap*>(&timeLabel),
+                              &portraitAlly,
+                              &magicBar,
+                              &backgroundHealthPlayer,
+                              &portraitEnemy,
+                              &enemySpellFrame,
+                              &backgroundHealthIA,
+                              &hearthAlly,
+                              &hearthEnemy,
+                              &manaIcon,
+                              static_cast<SpriteBitmap*>(&pauseButton),
+                              &soundButton,
+                              &background}) {
+    piece->destroy();
+  }
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The battle screen's own heads-up display: the command and stock frames, the
+// player's stock and population, the battle clock, both heroes' portraits, the
+// health plates and the pause and sound buttons. The controls in it belong to
+// the castles.
+#include <functional>
+
+#include "Engine/SpriteBitmap.h"
+#include "Engine/SpriteSheetText.h"
+#include "GUI/SpriteHighlightButton.h"
+#include "LevelDatas/LevelData.h"
+
+struct BattleLayers;
+
+class BattleHud {
+ public:
+  BattleHud(platform::Container* mainMC, std::function<void()> pauseHandler);
+  BattleHud(const BattleHud&) = delete;
+  BattleHud& operator=(const BattleHud&) = delete;
+
+  // Builds every piece on its layer, in drawing order.
+  void createUI(const LevelData& level, BattleLayers& layers);
+
+  // The pause button and the sound button's look.
+  void updateButtons();
+  void setStock(int food, int wood, int mineral, int population, int populationLimit);
+  void setClock(double seconds);
+
+  // The battlefield picture of a level; an id without one logs and shows the first battlefield.
+  static void loadBackground(SpriteBitmap& back, const LevelData& level);
+  // A hero's bust, anchored at its bottom centre; an id without one logs and shows the unknown hero.
+  static void loadPortrait(SpriteBitmap& portrait, unsigned heroId);
+  // "mm:ss:hh", each part with a leading zero below 10.
+  static std::string clockText(double seconds);
+
+  void destroy();
+
+  SpriteBitmap background;
+  SpriteBitmap playerSpellsFrame, statusPlayerUI, unitButtonBar;
+  SpriteSheetText foodLabel, woodLabel, mineralLabel, populationLabel, timeLabel;
+  SpriteBitmap portraitAlly, magicBar, backgroundHealthPlayer, portraitEnemy, enemySpellFrame;
+  SpriteBitmap backgroundHealthIA, hearthAlly, hearthEnemy, manaIcon;
+  SpriteHighlightButton pauseButton;
+  SpriteBitmap soundButton;
+
+ private:
+  void onSoundOverHandler();
+};

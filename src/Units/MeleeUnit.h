@@ -1,0 +1,25 @@
+#pragma once
+// The hand-to-hand fight, shared by the villager, the warrior, the horse rider,
+// the elephant rider and the golem. Under the attack order the unit marches,
+// chases and strikes the first enemy it is given, and strikes the castle when
+// it stands at the march goal with nobody to fight; under the defend order it
+// guards its home point, chases whatever it is given, and walks home once that
+// enemy is dead. A blow lands when the attack animation has played to its end.
+#include "Units/Unit.h"
+
+class MeleeUnit : public Unit {
+ public:
+  MeleeUnit(platform::Container* mainMC, platform::ColorTransform clothesColor, unsigned owner, const UnitStats& stats);
+
+  void update() override;
+  void attack() override;
+  void defend() override;
+
+ private:
+  // The blow starts: the interval restarts and the attack animation plays.
+  void startBlow();
+  void attackStep();
+  void defendStep();
+  // The states both orders share: engage, chase, fight, blow.
+  void fightStep();
+};

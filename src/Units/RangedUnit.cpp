@@ -1,0 +1,184 @@
+#include "Units/RangedUnit.h"
+
+#include <cmath>
+
+#include "Engine/Defines.h"
+#include "Engine/Tick.h"
+
+RangedUnit::RangedUnit(platform::Container* mainMC, platform::ColorTransform clothesColor, unsigned owner,
+                       const UnitStats& stats, const ShotStats& shot)
+    : Unit(mainMC, clothesColor, owner, stats),
+      arrow(mainMC),
+      arrowTimer(shot.arrowTimer),
+      easingSpeed(shot.easingSpeed),
+      arrowTimerCastle(shot.arrowTimerCastle),
+      easingSpeedCastle(shot.easingSpeedCastle),
+      shot_(shot) {
+  unitType = UNIT_RANGED;
+  arrow.init();
+  if (shot.projectile)
+    arrow.loadGraphic(*shot.projectile, 0, 0, shot.projectile->frameWidth, shot.projectile->frameHeight);
+  if (arrow.sprite) {
+    arrow.sprite->setMouseEnabled(false);
+    if (Defines::gameMC) Defines::gameMC->addChild(*arrow.sprite);
+  }
+  if (Defines::sortMe) Defines::sortMe->push_back(&arrow);
+  arrow.setVisible(false);
+}
+
+void RangedUnit::init() {
+  Unit::init();
+  castleDamageMult = shot_.castleDamageMult;
+}
+
+void RangedUnit::attack() {
+  Unit::attack();
+  walk();
+}
+
+void RangedUnit::defend() {
+  Unit::defend();
+  walk();
+}
+
+void RangedUnit::update() {
+  Unit::update();
+  if (status == ATTACK) {
+    attackStep();
+  } else if (status == DEFEND) {
+    defendStep();
+  }
+  updateArrowVisibility();
+  faceMotion();
+}
+
+void RangedUnit::attackStep() {
+  switch (state) {
+    case UnitState::Idle:
+      if (isOnHostileCastle() && !target) {
+        play("standby");
+        attackTimer += Tick::ftime;
+        if (attackTimer > attackTick()) {
+          attackTimer = 0;
+          play("attack", true);
+          state = UnitState::CastleStrike;
+        }
+      } else {
+        walk();
+        attackTimer = 0;
+      }
+      if (target) state = UnitState::Engage;
+      break;
+    case UnitState::CastleStrike:
+      if (animationFinished) {
+        release();
+        state = UnitState::CastleShot;
+      }
+      break;
+    case UnitState::CastleShot: {
+      CastleBase* castle = hostileCastle();
+      if (castle) ease(castle->castleCenterX(), castle->castleCenterY(), easingSpeedCastle);
+      arrowTick += Tick::ftime;
+      if (arrowTick > arrowTimerCastle) {
+        if (castle) castle->hurt(damage() * castleDamageMult, this);
+        play("standby");
+        arrow.setVisible(false);
+        state = UnitState::Idle;
+      }
+      break;
+    }
+    default:
+      fightStep();
+      break;
+  }
+  if (hasLostTarget()) {
+    target = nullptr;
+    attackCastle();
+    state = UnitState::Idle;
+  }
+}
+
+void RangedUnit::defendStep() {
+  const UnitState step = state;
+  if (step == UnitState::Idle) {
+    guard();
+  } else {
+    fightStep();
+  }
+  if (step == UnitState::Shot && state != UnitState::Shot) play("standby");
+  // A draw runs on to its release even when the target has died meanwhile.
+  if (step != UnitState::Strike) verifyTarget(UnitState::ReturnHome);
+}
+
+void RangedUnit::fightStep() {
+  switch (state) {
+    case UnitState::Engage:
+      engage();
+      break;
+    case UnitState::Chase:
+      chaseStep();
+      break;
+    case UnitState::Fight:
+      if (targetInReach()) {
+        attackTimer += Tick::ftime;
+        if (attackTimer > attackTick()) {
+          attackTimer = 0;
+          play("attack", true);
+          state = UnitState::Strike;
+        }
+      } else {
+        walk();
+        state = UnitState::Chase;
+      }
+      break;
+    case UnitState::Strike:
+      if (animationFinished) {
+        release();
+        state = UnitState::Shot;
+      }
+      break;
+    case UnitState::Shot:
+      if (target) ease(target->centerSpriteX(), target->centerSpriteY(), easingSpeed);
+      arrowTick += Tick::ftime;
+      if (arrowTick > arrowTimer) {
+        state = UnitState::Fight;
+        critHurt(damage(), target);
+        arrow.setVisible(false);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void RangedUnit::release() {
+  arrow.setVisible(true);
+  arrow.setFacing(facing());
+  const bool left = facing() == FACING_LEFT;
+  arrow.setX(x() + (left ? shot_.releaseLeftX : shot_.releaseRightX));
+  arrow.setY(y() + shot_.releaseY);
+  arrowTick = 0;
+  playSound(stats().attackSound);
+  play("standby");
+}
+
+void RangedUnit::ease(double pointX, double pointY, double easing) {
+  arrow.setX(arrow.x() + (pointX - arrow.x()) / easing);
+  arrow.setY(arrow.y() + (pointY - arrow.y()) / easing);
+}
+
+void RangedUnit::updateArrowVisibility() {
+  if (!arrow.visible()) return;
+  if (target) {
+    const bool close = std::fabs(arrow.x() - target->centerSpriteX()) <= ARROW_DISSAPEAR_RANGE &&
+                       std::fabs(arrow.y() - target->centerSpriteY()) <= ARROW_DISSAPEAR_RANGE;
+    if (close) arrow.setVisible(false);
+  } else if (!isOnHostileCastle()) {
+    arrow.setVisible(false);
+  }
+}
+
+void RangedUnit::destroy() {
+  Unit::destroy();
+  arrow.destroy();
+}

@@ -1,0 +1,421 @@
+#include "Units/Unit.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "Engine/BitmapCache.h"
+#include "Engine/Defines.h"
+#include "Engine/GenericPooler.h"
+#include "Engine/SoundCollection.h"
+#include "Engine/Tick.h"
+#include "Engine/UpMovingText.h"
+#include "Platform/Services.h"
+#include "Utils/MovieClip/MovieClipUtils.h"
+
+namespace {
+
+constexpr double kDefenseVisionMelee = 1.5;
+constexpr double kDefenseVisionRanged = 1.15;
+constexpr double kGraveStandingTime = 25;
+// The rising damage number.
+constexpr double kTextRise = -50, kTextDrag = 30;
+constexpr double kCritTextScale = 2;
+
+constexpr SoundPick kDeathSounds{
+    {&SoundCollection::death1, &SoundCollection::death2, &SoundCollection::death3, &SoundCollection::death4}, 4};
+constexpr SoundPick kDodgeSounds{{&SoundCollection::dodge1, &SoundCollection::dodge2}, 2};
+constexpr SoundPick kCriticalSound{{&SoundCollection::critical}, 1};
+
+double draw() { return platform::services().random->next(); }
+
+double roundHalfUp(double value) { return std::floor(value + 0.5); }
+
+std::vector<int> frameList(const FrameRun& run) {
+  std::vector<int> frames;
+  if (run.lead >= 0) frames.push_back(run.lead);
+  const int step = run.last >= run.first ? 1 : -1;
+  for (int n = run.first; n != run.last + step; n += step) frames.push_back(n);
+  return frames;
+}
+
+}  // namespace
+
+Unit::Unit(platform::Container* mainMC, platform::ColorTransform clothesColor, unsigned owner, const UnitStats& stats)
+    : EntitySprite(mainMC, owner),
+      clothesColor(clothesColor),
+      dropChance(stats.loot.begin(), stats.loot.end()),
+      accessories(mainMC, owner),
+      stats_(stats) {
+  const UnitLook& look = stats.look;
+  if (look.body) loadGraphic(*look.body, look.offsetX, look.offsetY, look.body->frameWidth, look.body->frameHeight);
+  if (look.clothes) loadBitmapClothes(*look.clothes, clothesColor);
+  addAnimation("standby", {look.standby}, 60, true);
+  addAnimation("walk", frameList(look.walk), look.walkRate, true);
+  // A spread of rates is drawn once, so the object keeps its pace for good.
+  const double attackRate = look.attackRate + (look.attackRateSpread > 0 ? look.attackRateSpread * draw() : 0);
+  addAnimation("attack", frameList(look.attack), attackRate, false);
+  if (sprite) sprite->setMouseEnabled(false), sprite->setMouseChildren(false);
+}
+
+CastleBase* Unit::castle() const { return isAlly() ? Defines::blueCastle : Defines::redCastle; }
+
+CastleBase* Unit::hostileCastle() const { return isAlly() ? Defines::redCastle : Defines::blueCastle; }
+
+double Unit::buff(UpgradeLine line, double neutral) const {
+  const CastleBase* own = line ? castle() : nullptr;
+  const Upgrade* upgrade = own ? (own->*line).get() : nullptr;
+  return upgrade ? upgrade->currentBuff() : neutral;
+}
+
+double Unit::maxHealth() const { return SpriteBitmap::maxHealth() + buff(stats_.upgrades.maxHealth) * maxHealthMult; }
+double Unit::damage() const { return EntitySprite::damage() + buff(stats_.upgrades.damage) * damageMult; }
+double Unit::speed() const { return EntitySprite::speed() + buff(stats_.upgrades.speed) * speedMult; }
+double Unit::radiusAttack() const {
+  return EntitySprite::radiusAttack() + buff(stats_.upgrades.radiusAttack) * radiusAttackMult;
+}
+// The defence stance widens the sight, but not what the upgrade adds.
+double Unit::radiusVision() const {
+  return EntitySprite::radiusVision() + buff(stats_.upgrades.radiusVision) * radiusVisionMult;
+}
+double Unit::attackTick() const {
+  return (_attackTick + attackTickBonus) * buff(stats_.upgrades.attackTick, 1) * attackTickMult;
+}
+
+void Unit::init() {
+  EntitySprite::init();
+  _crit = 1, critBonus = 0, critMult = 1;
+  _dodge = 1, dodgeBonus = 0, dodgeMult = 1;
+  _inaccuracy = 1, inaccuracyBonus = 0, inaccuracyMult = 1;
+  attackTimer = 0;
+  _attackTick = 1, attackTickBonus = 0, attackTickMult = 1;
+  ironSkinEffect = hermesSpeedEffect = gaiaFuryEffect = false;
+  barbarialandEffect = stunControlEffect = countdownOfDoomEffect = false;
+  ironSkinTimer = hermesSpeedTimer = gaiaFuryTimer = 0;
+  barbarialandTimer = stunControlTimer = countdownOfDoomTimer = 0;
+  velocityX = velocityY = accelerationX = accelerationY = 0;
+  status = NO_COMMAND;
+  defendCastle();
+  state = UnitState::ReturnHome;
+  recycleTick = kGraveStandingTime;
+  recycleTimer = 0;
+  const unsigned towardsEnemy = isAlly() ? FACING_RIGHT : FACING_LEFT;
+  accessories.reset(towardsEnemy);
+  setOnFriendlyCastle(true);
+  setOnHostileCastle(false);
+  setVisible(true);
+  disableBuffs();
+  attacking = ATTACKING_NONE;
+
+  // The kind's numbers.
+  setMaxHealth(stats_.maxHealth);
+  setHealth(maxHealth());
+  accessories.healthBar.setMaxBarValue(maxHealth());
+  accessories.healthBar.setBarValue(health());
+  setDamage(stats_.damage);
+  setSpeed(stats_.speed);
+  acceleration = stats_.acceleration;
+  setRadiusVision(stats_.visionRadius);
+  setRadiusAttack(stats_.attackRadius);
+  setAttackTick(stats_.attackTick);
+  attackTimer = 0;
+  _crit = stats_.crit;
+  _dodge = stats_.dodge;
+  _inaccuracy = stats_.inaccuracy;
+  setFacing(towardsEnemy);
+  play("standby");
+  playSound(stats_.spawnSound);
+}
+
+void Unit::update() {
+  accessories.update();
+  if (hasFinished(accessories.resurrect, "play")) {
+    accessories.iconBuff.setVisible(true);
+    accessories.iconBuff.play("resurrected0", true);
+    accessories.resurrect.play("none");
+    accessories.resurrect.setVisible(false);
+  }
+  if (hasFinished(accessories.iceDebuff, "destroy") && accessories.iceDebuff.visible()) {
+    accessories.iceDebuff.play("normal");
+    accessories.iceDebuff.setVisible(false);
+  }
+  stepEffectTimers();
+  if (!frozen()) {
+    commandStep();
+    deathStep();
+    stepLaneBand();
+  }
+  attacking = target ? ATTACKING_UNIT : isOnHostileCastle() ? ATTACKING_CASTLE : ATTACKING_NONE;
+  EntitySprite::update();
+}
+
+void Unit::commandStep() {
+  if (status == ATTACK) {
+    const bool atLine = isAlly() ? x() >= endingPositionX - radiusAttack() : x() <= endingPositionX + radiusAttack();
+    if (!target && atLine) {
+      velocityX = velocityY = accelerationX = accelerationY = 0;
+      setOnHostileCastle(true);
+    } else {
+      setOnHostileCastle(false);
+    }
+  } else if (status == DEFEND && state == UnitState::ReturnHome) {
+    if (target) {
+      target = nullptr;
+      defendCastle();
+    }
+    if (hasReachedHome()) {
+      velocityX = velocityY = accelerationX = accelerationY = 0;
+      play("standby");
+      setOnFriendlyCastle(true);
+      setFacing(isAlly() ? FACING_RIGHT : FACING_LEFT);
+    } else {
+      defendCastle();
+      setOnFriendlyCastle(false);
+    }
+    if (isOnFriendlyCastle()) state = UnitState::Idle;
+  }
+}
+
+bool Unit::hasReachedHome() const { return isAlly() ? x() <= startingPositionX : x() >= startingPositionX; }
+
+void Unit::stepLaneBand() {
+  const bool outside = y() < Defines::TOP_LIMIT || y() > Defines::BOT_LIMIT;
+  if (alive && outside) retarget();
+}
+
+void Unit::aimAt(double pointX, double pointY) {
+  MovieClipUtils::moveTowardsPoint(*this, pointX, pointY, speed(), 0, MovieClipUtils::MAX_VELOCITY_ATTRIBUTE);
+  MovieClipUtils::moveTowardsPoint(*this, pointX, pointY, acceleration, 0, MovieClipUtils::ACCELERATION_ATTRIBUTE);
+}
+
+void Unit::attackCastle() {
+  if (!isOnHostileCastle()) aimAt(endingPositionX, endingPositionY);
+}
+
+void Unit::defendCastle() {
+  if (!isOnFriendlyCastle()) aimAt(startingPositionX, startingPositionY);
+}
+
+void Unit::attack() {
+  status = ATTACK;
+  setOnFriendlyCastle(false);
+  setFacing(isAlly() ? FACING_RIGHT : FACING_LEFT);
+  radiusVisionMultDefense = 1;
+  attackCastle();
+  state = UnitState::Idle;
+}
+
+void Unit::defend() {
+  status = DEFEND;
+  setOnHostileCastle(false);
+  setFacing(isAlly() ? FACING_LEFT : FACING_RIGHT);
+  defendCastle();
+  radiusVisionMultDefense = unitType == UNIT_RANGED ? kDefenseVisionRanged : kDefenseVisionMelee;
+  target = nullptr;
+  state = UnitState::ReturnHome;
+}
+
+void Unit::disableUnit() {
+  play("standby");
+  velocityX = velocityY = accelerationX = accelerationY = 0;
+  status = STOP;
+}
+
+void Unit::resetCommand() {
+  target = nullptr;
+  if (status == ATTACK) {
+    attackCastle();
+    state = UnitState::Idle;
+  } else {
+    defendCastle();
+    state = UnitState::ReturnHome;
+  }
+}
+
+void Unit::retarget() {
+  if (status == ATTACK) {
+    defend();
+    attack();
+  } else {
+    attack();
+    defend();
+  }
+  resetCommand();
+}
+
+void Unit::reaimForSpeed() {
+  if (target) return;
+  if (status == ATTACK) {
+    attackCastle();
+  } else {
+    defendCastle();
+  }
+}
+
+bool Unit::targetInReach() const {
+  return target && MovieClipUtils::distanceBetween(centerSpriteX(), centerSpriteY(), target->centerSpriteX(),
+                                                   target->centerSpriteY()) <= radiusAttack();
+}
+
+void Unit::chase() {
+  MovieClipUtils::moveTowardsPoint(*this, target->centerSpriteX(), target->centerSpriteY(), speed());
+}
+
+void Unit::engage() {
+  velocityX = velocityY = accelerationX = accelerationY = 0;
+  walk();
+  state = UnitState::Chase;
+}
+
+void Unit::chaseStep() {
+  if (!target) return;
+  chase();
+  if (!targetInReach()) return;
+  velocityX = velocityY = 0;
+  play("standby");
+  state = UnitState::Fight;
+}
+
+void Unit::guard() {
+  if (!isOnFriendlyCastle()) return;
+  play("standby");
+  if (target && target->alive) {
+    setOnFriendlyCastle(false);
+    state = UnitState::Engage;
+  }
+}
+
+void Unit::faceMotion() {
+  if (velocityX > 0) {
+    setFacing(FACING_RIGHT);
+  } else if (velocityX < 0) {
+    setFacing(FACING_LEFT);
+  }
+}
+
+void Unit::inRange(SpriteBitmap* sighted) {
+  if (frozen()) return;
+  EntitySprite::inRange(sighted);
+}
+
+void Unit::hurt(double damage, SpriteBasic* whoHurtMe, bool crit) {
+  if (!alive) return;
+  auto* attacker = dynamic_cast<Unit*>(whoHurtMe);
+  if (attacker && status == DEFEND && isOnFriendlyCastle() && !target) target = attacker;
+  if (attacker && draw() < (dodge() + attacker->inaccuracy()) / 2) {
+    showText("DODGE", 1);
+    playSound(kDodgeSounds);
+    return;
+  }
+  if (ironSkinEffect) damage *= UnitEffects::IronSkin::DAMAGE_REDUCTION;
+  SpriteBitmap::hurt(damage, whoHurtMe, crit);
+  accessories.healthBar.setBarValue(health());
+  char digits[24];
+  const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(roundHalfUp(damage)));
+  showText(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)), crit ? kCritTextScale : 1);
+}
+
+void Unit::showText(std::string_view text, double scale) {
+  UpMovingText* redText = getRedText(text);
+  if (!redText) return;
+  redText->setScaleX(scale);
+  redText->setScaleY(scale);
+}
+
+UpMovingText* Unit::getRedText(std::string_view text) {
+  if (!Defines::poolerRedText) return nullptr;
+  auto [made, redText] = Defines::poolerRedText->recycle<UpMovingText>(mainMC, owner);
+  if (made) {
+    if (Defines::textGameMC && redText->sprite) Defines::textGameMC->addChild(*redText->sprite);
+    if (Defines::entitiesGame) Defines::entitiesGame->push_back(redText);
+    if (Defines::sortMeText) Defines::sortMeText->push_back(redText);
+    redText->init();
+    redText->loadGraphicText(ResourcePool::ImgFontPressStart2PRed, 5, SpriteSheetText::ALIGN_CENTER, 0, 0, 9, 10);
+  }
+  redText->init();
+  redText->setX(x() - redText->width() / 2);
+  redText->setY(accessories.healthBar.y());
+  redText->velocityY = kTextRise;
+  redText->dragY = kTextDrag;
+  redText->setText(text, SpriteSheetText::ALIGN_CENTER);
+  return redText;
+}
+
+void Unit::critHurt(double damage, SpriteBitmap* victim) {
+  if (!victim) return;
+  const bool critical = draw() < crit();
+  if (critical) {
+    playSound(kCriticalSound);
+    damage *= CRIT_MULT;
+  }
+  victim->hurt(damage, this, critical);
+}
+
+int Unit::lootCount() const {
+  return static_cast<int>(
+      roundHalfUp(maxHealth() / 25 + damage() / 5 + (crit() + dodge()) / 2 * 10 + (5 - attackTick())));
+}
+
+void Unit::kill(bool instaRecycle) {
+  if (!alive) return;
+  if (owner == ENEMY && !instaRecycle) {
+    for (int n = lootCount(); n > 0; --n) getItem();
+  }
+  if (instaRecycle) accessories.iceDebuff.setVisible(false);
+  SpriteBitmap::kill(instaRecycle);
+  target = nullptr;
+  velocityX = velocityY = accelerationX = accelerationY = 0;
+  if (!instaRecycle) playSound(kDeathSounds);
+  if (CastleBase* own = castle()) own->population -= population;
+  setVisible(false);
+  accessories.healthBar.setVisible(false);
+  disableBuffs();
+  status = NO_COMMAND;
+  if (!instaRecycle) {
+    state = UnitState::Dying;
+    return;
+  }
+  titanicGrowth(false);
+  recycleMe = true;
+  state = UnitState::Free;
+}
+
+ItemDrop* Unit::getItem() {
+  if (!Defines::poolerItems) return nullptr;
+  auto [made, token] = Defines::poolerItems->recycle<ItemDrop>(mainMC);
+  if (made) {
+    if (Defines::gameMC && token->sprite) Defines::gameMC->addChild(*token->sprite);
+    if (Defines::entitiesGame) Defines::entitiesGame->push_back(token);
+  }
+  token->init();
+  token->dropChance = &dropChance;
+  token->dropQuantity = &dropQuantity;
+  token->dropItem(x(), y() - 1, x() < Defines::stageWidth / 2 ? ItemDrop::LEFT : ItemDrop::RIGHT);
+  return token;
+}
+
+void Unit::playSound(const SoundPick& pick) const {
+  if (pick.count <= 0 || (pick.playerSideOnly && !isAlly())) return;
+  const int index = pick.count > 1 ? static_cast<int>((pick.count - 0.01) * draw()) : 0;
+  if (Defines::sc) Defines::sc->play(Defines::sc->*pick.sounds[static_cast<std::size_t>(index)], 0.1);
+}
+
+void Unit::loadBitmapClothes(const PictureAsset& clothes, const platform::ColorTransform& color) {
+  spriteSheetClothes = MovieClipUtils::addBitmap(clothes, color);
+  setColorLayer(spriteSheetClothes);
+}
+
+void Unit::setX(double value) {
+  EntitySprite::setX(value);
+  accessories.placeX(value);
+}
+
+void Unit::setY(double value) {
+  EntitySprite::setY(value);
+  accessories.placeY(value, topLeftCornerY());
+}
+
+void Unit::destroy() {
+  spriteSheetClothes.reset();
+  accessories.destroy();
+  EntitySprite::destroy();
+}

@@ -1,0 +1,58 @@
+#pragma once
+// A real battle on a real level, started off screen inside the whole game, with
+// the frame loop, the clock and the mouse of ScreenFixture.
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "GameStates/PlayState.h"
+#include "GameStates/ScreenFixture.h"
+#include "LevelDatas/Levels.h"
+#include "Platform/Window.h"
+
+class PlayFixture : public ScreenFixture {
+ protected:
+  template <class Level>
+  PlayState& startBattle(int mode = Defines::WEB_DISTRIBUTION_MODE) {
+    level = std::make_shared<Level>();
+    start(mode);
+    // The click catcher's picture is a stand-in until it is drawn; in a
+    // screenshot it must let the battle show through, as the real one will.
+    Defines::bitmapCache[std::string(ResourcePool::ImgTransparentButton.name)] =
+        std::make_shared<platform::PixelBuffer>(Defines::stageWidth, Defines::stageHeight);
+    return show<PlayState>(level);
+  }
+  PlayState& battle() { return *currentAs<PlayState>(); }
+  PlayerCastle& blue() { return *battle().castleBlue; }
+  IACastle& red() { return *battle().castleRed; }
+
+  // Frames until the condition holds; false when `seconds` pass first.
+  template <class Condition>
+  bool runUntil(Condition condition, double seconds = 60) {
+    for (int i = 0, n = static_cast<int>(seconds * 60); i < n; ++i) {
+      if (condition()) return true;
+      step();
+    }
+    return condition();
+  }
+  // Clicks the centre of a sprite's own rectangle (its anchor and size).
+  void clickCentre(const SpriteBitmap& sprite) { clickAt(sprite.x() + sprite.width() / 2, sprite.y() + sprite.height() / 2); }
+
+  // Saves what the stage shows when VORNHOLM_SCREENSHOTS names a folder.
+  void screenshot(const std::string& name) {
+    const char* folder = std::getenv("VORNHOLM_SCREENSHOTS");
+    if (!folder || !*folder) return;
+    if (!window_) {
+      std::string error;
+      window_ = platform::Window::open(platform::Window::Mode::Offscreen, error);
+      if (!window_) return;
+    }
+    window_->present(stage);
+    window_->screenshot().savePng(std::string(folder) + "/" + name + ".png");
+  }
+
+  std::shared_ptr<LevelData> level;
+
+ private:
+  std::unique_ptr<platform::Window> window_;
+};
