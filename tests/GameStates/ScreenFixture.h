@@ -18,11 +18,11 @@ class ScreenFixture : public ::testing::Test {
   // Starts the game in a distribution mode (the portal's client connects), with
   // the progress that `progress` puts in memory; nothing is stored.
   void start(int mode, const std::function<void()>& progress = {}) {
-    h = std::make_unique<GameHarness>(11, mode);
+    Defines::distributionMode = mode;
     using Outcome = platform::ScriptedLoader::Outcome;
-    h->loader.outcomes = {Outcome::IoError, Outcome::Complete};  // the sponsor's banner, then the client
+    h.loader.outcomes = {Outcome::IoError, Outcome::Complete};  // the sponsor's banner, then the client
     if (progress) progress();
-    h->startGame();
+    h.startGame();
   }
 
   // Starts the game and puts a new screen in place of the first one.
@@ -40,21 +40,32 @@ class ScreenFixture : public ::testing::Test {
   }
   template <class Screen>
   Screen* currentAs() {
-    return dynamic_cast<Screen*>(h->screen());
+    return dynamic_cast<Screen*>(h.screen());
   }
-  platform::Container* layer() { return h->game()->mainMC; }
+  platform::Container* layer() { return h.game()->mainMC; }
 
-  void step(int frames = 1) { h->step(frames); }
-  void run(double seconds) { h->step(static_cast<int>(seconds * 60 + 0.5)); }
-  void clickAt(double x, double y) { h->click(x, y); }
+  void step(int frames = 1) { h.step(frames); }
+  void run(double seconds) { h.step(static_cast<int>(seconds * 60 + 0.5)); }
+  void clickAt(double x, double y) { h.click(x, y); }
+  // The button goes down (or up) where the pointer is, and a frame passes.
+  void press() {
+    stage.buttonPressed();
+    step();
+  }
+  void release() {
+    stage.buttonReleased();
+    step();
+  }
   // Clicks the middle of what a sprite shows.
   void clickOn(const SpriteBitmap& sprite) {
     const platform::Rect r = sprite.sprite->globalTransform().mapRect(sprite.sprite->contentBounds());
     clickAt(r.x + r.w / 2, r.y + r.h / 2);
   }
-  void shot(const std::string& name) { h->saveScreenshot(name); }
+  void shot(const std::string& name) { h.saveScreenshot(name); }
 
-  std::unique_ptr<GameHarness> h;
+  GameHarness h{11};
+  platform::Stage& stage = h.launcher().stage();
+  platform::CapturingLog& log = h.log;
 };
 
 // The three distribution modes, for tests that run in each.
