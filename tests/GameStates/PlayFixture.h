@@ -36,7 +36,9 @@ class PlayFixture : public ScreenFixture {
     return condition();
   }
   // Clicks the centre of a sprite's own rectangle (its anchor and size).
-  void clickCentre(const SpriteBitmap& sprite) { clickAt(sprite.x() + sprite.width() / 2, sprite.y() + sprite.height() / 2); }
+  void clickCentre(const SpriteBitmap& sprite) {
+    clickAt(sprite.x() + sprite.width() / 2, sprite.y() + sprite.height() / 2);
+  }
 
   // Saves what the stage shows when VORNHOLM_SCREENSHOTS names a folder.
   void screenshot(const std::string& name) {

@@ -10,6 +10,7 @@
 #include "Engine/Defines.h"
 #include "Engine/SpriteBitmap.h"
 #include "Game.h"
+#include "LevelDatas/LevelData.h"
 #include "LevelDatas/PersistentData.h"
 #include "Support/GameHarness.h"
 
@@ -66,6 +67,23 @@ class ScreenFixture : public ::testing::Test {
   GameHarness h{11};
   platform::Stage& stage = h.launcher().stage();
   platform::CapturingLog& log = h.log;
+};
+
+// Stands in for the battle screen under a battle-end popup: it holds the
+// popup layer and the level that the win popup scores.
+class BattleStandIn final : public GameState, public BattleScreen {
+ public:
+  BattleStandIn(platform::Container* layer, std::shared_ptr<LevelData> fought)
+      : GameState(layer), level_(std::move(fought)) {}
+  void init() override { mainMC->addChild(popupLayer); }
+  BattleScreen* battleScreen() override { return this; }
+  const LevelData& level() const override { return *level_; }
+  bool surrenderAllowed() const override { return false; }
+  void surrender() override {}
+  platform::Container popupLayer;
+
+ private:
+  std::shared_ptr<LevelData> level_;
 };
 
 // The three distribution modes, for tests that run in each.

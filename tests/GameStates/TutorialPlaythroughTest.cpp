@@ -22,7 +22,8 @@ class TutorialPlaythroughTest : public PlayFixture {
   }
   // Waits for the message to be typed whole, then clicks it away.
   void dismiss(double x = 400, double y = 300) {
-    ASSERT_TRUE(runUntil([&] { return red().dialogue.textBallonText.waitingText && !red().dialogue.textBallonText.writtingText; }));
+    ASSERT_TRUE(runUntil(
+        [&] { return red().dialogue.textBallonText.waitingText && !red().dialogue.textBallonText.writtingText; }));
     const ScriptCommand* was = command();
     clickAt(x, y);
     ASSERT_TRUE(runUntil([&] { return command() != was || red().runner.state != ScriptRunner::State::RunCommand; }, 2))
