@@ -155,7 +155,8 @@ class PageStorage final : public Storage {
   bool setAside(std::string_view name) override {
     std::string old;
     if (read(name, old) != ReadResult::Ok) return false;
-    const std::string aside = std::string(name) + ".unreadable-" + std::to_string(static_cast<long long>(emscripten_get_now()));
+    const std::string aside =
+        std::string(name) + ".unreadable-" + std::to_string(static_cast<long long>(emscripten_get_now()));
     if (!write(aside, old)) return false;
     vornholm_storage_remove(std::string(name).c_str());
     return true;
