@@ -24,5 +24,8 @@ StatusSpell::StatusSpell(platform::Container* mainMC, unsigned owner, const Pict
 }
 
 void StatusSpell::doEffect(std::vector<SpriteBasic*>* units) {
-  forEachLiveUnit(units, [this](Unit& unit) { (unit.*operation_)(true); });
+  // Taken by value: the sanitizing build's compiler otherwise warns that the
+  // member pointer may be read uninitialised inside the lambda.
+  const auto operation = operation_;
+  forEachLiveUnit(units, [operation](Unit& unit) { (unit.*operation)(true); });
 }

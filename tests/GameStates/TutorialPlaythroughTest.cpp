@@ -33,23 +33,27 @@ class TutorialPlaythroughTest : public PlayFixture {
     ASSERT_TRUE(runUntil([&] { return atCommand(code, tutorialCode); }, seconds))
         << "waiting for " << code << "/" << tutorialCode << ", at " << (command() ? command()->toString() : "none");
   }
+
+  // Through the first four messages to the lesson that asks for the castle.
+  void toTheCastleLesson() {
+    waitFor(L::COMMAND_MSG_ENEMY);
+    dismiss();  // welcome
+    waitFor(L::COMMAND_MSG_ENEMY);
+    dismiss();  // today you learn
+    waitFor(L::COMMAND_MSG_TUTORIAL, L::TUTORIAL_ALLY_CASTLE);
+    dismiss();  // this is your castle
+    waitFor(L::COMMAND_MSG_ENEMY);
+    dismiss();  // buildings inside the castle
+    waitFor(L::COMMAND_MSG_TUTORIAL, L::TUTORIAL_WAIT_CASTLE_CLICK);
+  }
 };
 
 TEST_F(TutorialPlaythroughTest, FromTheFirstMessageToTheCampaignMap) {
   PlayState& b = startBattle<LevelDataTutorial>();
-
-  waitFor(L::COMMAND_MSG_ENEMY);
-  dismiss();  // welcome
-  waitFor(L::COMMAND_MSG_ENEMY);
-  dismiss();  // today you learn
-  waitFor(L::COMMAND_MSG_TUTORIAL, L::TUTORIAL_ALLY_CASTLE);
-  dismiss();  // this is your castle
-  waitFor(L::COMMAND_MSG_ENEMY);
-  dismiss();  // buildings inside the castle
-
-  waitFor(L::COMMAND_MSG_TUTORIAL, L::TUTORIAL_WAIT_CASTLE_CLICK);
+  toTheCastleLesson();
   clickAt(80, 250);  // the castle
   ASSERT_TRUE(runUntil([&] { return blue().buildingMode; }, 1));
+  run(0.1);
   screenshot("tutorial-build-menu");
 
   waitFor(L::COMMAND_TUTORIAL_UPGRADE, L::TUTORIAL_UPGRADE_FARM);
@@ -104,6 +108,25 @@ TEST_F(TutorialPlaythroughTest, FromTheFirstMessageToTheCampaignMap) {
   clickCentre(*b.winPopup->okButton);
   ASSERT_TRUE(runUntil([&] { return currentAs<MenuSelectStage>() != nullptr; }, 2));
   EXPECT_TRUE(PersistentData::tutorialFinished);
+}
+
+TEST_F(TutorialPlaythroughTest, TheBuildMenuCannotBeClosedBeforeTheFarmIsBuilt) {
+  startBattle<LevelDataTutorial>();
+  toTheCastleLesson();
+  clickAt(80, 250);
+  ASSERT_TRUE(runUntil([&] { return blue().buildingMode; }, 1));
+  // At once, before the farm lesson has begun: a closed menu could not be
+  // opened again while the battle is held.
+  clickCentre(blue().closeUpgradeMenu());
+  EXPECT_TRUE(blue().buildingMode);
+  waitFor(L::COMMAND_TUTORIAL_UPGRADE, L::TUTORIAL_UPGRADE_FARM);
+  clickCentre(blue().closeUpgradeMenu());
+  EXPECT_TRUE(blue().buildingMode);
+  clickCentre(*blue().menu.menuButtonsMini[1]->upgradeButton);
+  waitFor(L::COMMAND_TUTORIAL_UPGRADE, L::TUTORIAL_UPGRADE_QUIT);
+  clickCentre(blue().closeUpgradeMenu());
+  EXPECT_FALSE(blue().buildingMode);
+  waitFor(L::COMMAND_MSG_ENEMY);
 }
 
 }  // namespace
