@@ -1,0 +1,70 @@
+"""Renders a sound effect from its recipe to a mono Ogg file of the listed length."""
+
+import tempfile
+from pathlib import Path
+
+import numpy as np
+
+import audio
+import loudness
+import sources
+
+# Every effect's peak, once the game's volume for it is applied, stays this far
+# below full scale, so that a handful of them starting together do not clip.
+CEILING_DB = -3.0
+MIX_PEAK_DB = -12.0  # the mix goes into the master chain this low, leaving reverb and drive room
+END_FADE = 0.012  # seconds: the last moment is faded out so that a cut tail never clicks
+QUALITY = 2  # Vorbis quality for effects (mono)
+
+
+def mix_layers(recipe, folder):
+    """Places every layer at its start times at its relative peak and sums them."""
+    placed = []
+    for layer in recipe.layers:
+        samples = sources.render(layer, folder)
+        peak = np.abs(samples).max(initial=0.0)
+        if peak == 0.0:
+            raise audio.AudioError(f"layer {layer.name} is silent")
+        samples = samples * (audio.amplitude(layer.peak_db) / peak)
+        placed += [(audio.frames(start), samples) for start in layer.starts]
+    mix = np.zeros((max(at + len(s) for at, s in placed), 1))
+    for at, samples in placed:
+        mix[at : at + len(samples)] += samples
+    return mix * (audio.amplitude(MIX_PEAK_DB) / np.abs(mix).max())
+
+
+def fit_length(samples, duration):
+    """Cuts or pads samples to exactly `duration` seconds and fades out the very end."""
+    length = audio.frames(duration)
+    samples = np.pad(samples, ((0, max(0, length - len(samples))), (0, 0)))[:length].copy()
+    fade = audio.frames(END_FADE)
+    samples[-fade:] *= np.linspace(1.0, 0.0, fade)[:, None]
+    return samples
+
+
+def level(samples, heard_lufs, volume):
+    """Scales an effect so that, played at the game's `volume`, its loudest moment reads
+    `heard_lufs`, unless that would lift its played peak above CEILING_DB.
+
+    Returns the scaled samples and whether the ceiling, not the loudness, set the gain.
+    """
+    volume_db = audio.decibels(volume)
+    by_loudness = heard_lufs - (loudness.momentary_max(samples) + volume_db)
+    by_peak = CEILING_DB - (audio.decibels(np.abs(samples).max()) + volume_db)
+    return samples * audio.amplitude(min(by_loudness, by_peak)), by_peak < by_loudness
+
+
+def render(recipe, duration, volume, out_path):
+    """Renders `recipe` as an effect of `duration` seconds played at `volume` into `out_path`.
+
+    Returns True when the peak ceiling kept the effect below its target loudness.
+    """
+    with tempfile.TemporaryDirectory() as folder:
+        mix_wav = Path(folder) / "mix.wav"
+        audio.write_wav(mix_wav, mix_layers(recipe, folder))
+        mixed = audio.read(mix_wav, 1, *recipe.master)
+        samples, limited = level(fit_length(mixed, duration), recipe.loudness, volume)
+        out_wav = Path(folder) / "out.wav"
+        audio.write_wav(out_wav, samples)
+        audio.encode_ogg(out_wav, out_path, QUALITY)
+    return limited
