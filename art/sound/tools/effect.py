@@ -6,12 +6,17 @@ from pathlib import Path
 import numpy as np
 
 import audio
+import limiter
 import loudness
 import sources
 
 # Every effect's peak, once the game's volume for it is applied, stays this far
 # below full scale, so that a handful of them starting together do not clip.
 CEILING_DB = -3.0
+FILE_CEILING_DB = -1.0  # and a quiet effect played at a low volume still fits its own file
+MOST_LIMITING_DB = 6.0  # the limiter may take this much off the loudest peaks, and no more
+SETTLING_ROUNDS = 6
+SETTLED_DB = 0.2
 MIX_PEAK_DB = -12.0  # the mix goes into the master chain this low, leaving reverb and drive room
 END_FADE = 0.012  # seconds: the last moment is faded out so that a cut tail never clicks
 QUALITY = 2  # Vorbis quality for effects (mono)
@@ -44,14 +49,23 @@ def fit_length(samples, duration):
 
 def level(samples, heard_lufs, volume):
     """Scales an effect so that, played at the game's `volume`, its loudest moment reads
-    `heard_lufs`, unless that would lift its played peak above CEILING_DB.
+    `heard_lufs`. Peaks above CEILING_DB as played, or FILE_CEILING_DB in the file,
+    are limited, by at most MOST_LIMITING_DB; beyond that the effect stays quieter.
 
-    Returns the scaled samples and whether the ceiling, not the loudness, set the gain.
+    Returns the levelled samples and whether the ceiling kept them below the target.
     """
     volume_db = audio.decibels(volume)
-    by_loudness = heard_lufs - (loudness.momentary_max(samples) + volume_db)
-    by_peak = CEILING_DB - (audio.decibels(np.abs(samples).max()) + volume_db)
-    return samples * audio.amplitude(min(by_loudness, by_peak)), by_peak < by_loudness
+    ceiling_db = min(CEILING_DB - volume_db, FILE_CEILING_DB)
+    held = False
+    for _ in range(SETTLING_ROUNDS):  # limiting takes a little loudness away; make it up
+        by_loudness = heard_lufs - (loudness.momentary_max(samples) + volume_db)
+        by_peak = ceiling_db + MOST_LIMITING_DB - audio.decibels(np.abs(samples).max())
+        if by_peak < by_loudness:
+            held = True
+        elif abs(by_loudness) < SETTLED_DB:
+            break
+        samples = limiter.limit(samples * audio.amplitude(min(by_loudness, by_peak)), audio.amplitude(ceiling_db))
+    return samples, held
 
 
 def render(recipe, duration, volume, out_path):

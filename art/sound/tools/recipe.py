@@ -20,6 +20,9 @@ A recipe is a text file named after its asset (`effects/SndMace.fx`):
 
 Sources:
 - `synth SECONDS WAVE ...`: sox's own synthesiser (`synth .3 sine 440-220 pinknoise`).
+- `vibrato SECONDS RATE DEPTH WAVE FREQUENCY`: one wave whose pitch wavers RATE
+  times a second, the wider the larger DEPTH (0.05 is a singer's, 0.3 a bleat);
+  FREQUENCY may glide like synth's (`900-500`).
 - `gm PROGRAM KEYS SECONDS [VELOCITY]`: General MIDI notes from the soundfont;
   KEYS is a comma-separated list of MIDI key numbers sounded together.
 - `drum KEY [VELOCITY]`: one General MIDI percussion hit.
@@ -34,7 +37,7 @@ class RecipeError(ValueError):
     """A recipe that cannot be read; the message names the file and line."""
 
 
-SOURCES = {"synth": 2, "gm": 3, "drum": 1, "say": 4}  # the least number of arguments of each
+SOURCES = {"synth": 2, "vibrato": 5, "gm": 3, "drum": 1, "say": 4}  # the least number of arguments of each
 
 
 @dataclass

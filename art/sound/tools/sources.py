@@ -48,6 +48,18 @@ def _synth(arguments, wav):
                "synth", *arguments, "vol", "0.5"])
 
 
+def _vibrato(arguments, folder, wav):
+    """A wave whose pitch wavers: a slow sine frequency-modulates it, deeper as DEPTH grows."""
+    duration, rate, depth, wave, frequency = arguments[:5]
+    if wave not in WAVES:
+        raise audio.AudioError(f"vibrato needs a wave, not {wave!r}")
+    modulator = Path(folder) / "modulator.wav"
+    audio.run(["sox", "-R", "-r", str(audio.RATE), "-n", "-b", "24", str(modulator),
+               "synth", duration, "sine", rate, "vol", depth])
+    audio.run(["sox", "-R", str(modulator), "-b", "24", str(wav), "synth", duration, wave, "fmod", frequency,
+               "vol", "0.5"])
+
+
 def _soundfont(midi_bytes, folder, wav):
     midi = Path(folder) / "notes.mid"
     midi.write_bytes(midi_bytes)
@@ -70,6 +82,8 @@ def render(layer, folder):
     arguments = layer.arguments
     if layer.source == "synth":
         _synth(arguments, wav)
+    elif layer.source == "vibrato":
+        _vibrato(arguments, folder, wav)
     elif layer.source == "gm":
         velocity = int(arguments[3]) if len(arguments) > 3 else 110
         notes = note_file(0, int(arguments[0]), _midi_keys(arguments[1]), float(arguments[2]), velocity)
