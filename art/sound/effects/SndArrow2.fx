@@ -1,5 +1,5 @@
 # A crossbow or turret shot: a sharp, dry snap with a short thrum.
-loudness -23
+loudness -26
 master   highpass 200 pad 0 .05 reverb 10 50 25
 
 snap    at 0     peak 0    drum 75 127                           | highpass 800 fade l 0 .06 .05

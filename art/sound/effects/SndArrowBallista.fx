@@ -1,5 +1,5 @@
 # A ballista shot: a heavy rope thrums and a long bolt whooshes off.
-loudness -21
+loudness -24
 master   highpass 60 pad 0 .1 reverb 20 50 40
 
 thrum   at 0     peak 0    synth .35 pluck 65                    | lowpass 1200 tremolo 24 50 fade l 0 .35 .3

@@ -1,5 +1,5 @@
 # A ballista arrives: the wheels creak round and a ratchet clicks as it is wound.
-loudness -18
+loudness -21
 master   highpass 120 pad 0 .15 reverb 20 50 40
 
 creak   at 0,.36       peak -3   vibrato .32 23 .25 sawtooth 330-270 | bandpass 950 2q fade q .05 .32 .12

@@ -1,5 +1,5 @@
 # Dry wooden click: a small wood block, struck once and damped at once.
-loudness -24
+loudness -27
 master   highpass 250
 
 block   at 0   peak 0    drum 76 100          | fade l 0 .1 .09

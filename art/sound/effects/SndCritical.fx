@@ -1,5 +1,5 @@
 # A double-damage hit: a hard, bright crack over a punch of weight.
-loudness -19
+loudness -22
 master   highpass 80 pad 0 .1 reverb 18 50 35
 
 crack   at 0     peak 0    synth .025 whitenoise                 | highpass 1800 fade l 0 .025 .02

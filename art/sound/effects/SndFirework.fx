@@ -1,5 +1,5 @@
 # A firework bursts: an instant pop and a crackle of sparks.
-loudness -26
+loudness -29
 master   highpass 100 pad 0 .1 reverb 30 50 60
 
 pop     at 0     peak 0    drum 39 127                        | lowpass 2500

@@ -1,5 +1,5 @@
 # A golem arrives: a low stony groan, a slow moan of rock under grinding grit.
-loudness -18
+loudness -21
 master   highpass 35 lowpass 3000 pad 0 .2 reverb 40 50 60
 
 groan   at 0    peak 0    vibrato 1 5 .05 sawtooth 78-56         | lowpass 500 overdrive 10 0 gain -10 fade q .15 1 .4

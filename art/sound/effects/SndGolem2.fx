@@ -1,5 +1,5 @@
 # A golem arrives: a grinding rumble, stone scraping on stone.
-loudness -18
+loudness -21
 master   highpass 30 pad 0 .2 reverb 30 50 50
 
 rumble  at 0    peak 0    synth 1 brownnoise                     | lowpass 250 tremolo 6 60 fade q .1 1 .3

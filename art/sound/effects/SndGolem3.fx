@@ -1,5 +1,5 @@
 # A golem arrives: a gravelly roar, a voice from a throat of rubble.
-loudness -18
+loudness -21
 master   highpass 40 lowpass 4000 pad 0 .2 reverb 35 50 60
 
 roar    at 0    peak 0    say en+croak 0 110 Raaargh            | pitch -900 overdrive 14 0 gain -12 fade q .05 .95 .3

@@ -1,5 +1,5 @@
 # An elephant's butt: a wet snort, then a deep body thump at 0.45 s.
-loudness -21
+loudness -24
 master   highpass 35 pad 0 .1 reverb 25 50 45
 
 snort   at 0     peak -5   synth .22 pinknoise                   | tremolo 38 85 bandpass 700 1q fade q .02 .22 .12

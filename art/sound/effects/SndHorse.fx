@@ -1,5 +1,5 @@
 # A rider arrives: the horse whinnies, a nasal squeal shaking as it falls, then snorts.
-loudness -18
+loudness -21
 master   highpass 200 pad 0 .2 reverb 25 50 40
 
 squeal  at 0    peak 0    vibrato .75 11 .12 sawtooth 1150-620   | bandpass 1700 .8q equalizer 3000 1q 6 fade q .06 .75 .3

@@ -1,5 +1,5 @@
 # An ice block shatters: a bright crack and a spray of glassy bits.
-loudness -18
+loudness -21
 master   highpass 300 pad 0 .15 reverb 25 40 40
 
 crack   at 0     peak 0    synth .04 whitenoise               | highpass 2500 fade l 0 .04 .035

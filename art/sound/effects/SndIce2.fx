@@ -1,5 +1,5 @@
 # Ice cracks, lower and slower, and shards tinkle down after it.
-loudness -18
+loudness -21
 master   highpass 150 pad 0 .15 reverb 25 40 45
 
 crack   at 0     peak 0    synth .09 brownnoise               | bandpass 1100 1.5q fade l 0 .09 .08

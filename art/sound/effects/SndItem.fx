@@ -1,5 +1,5 @@
 # Loot taken: a soft two-note blip, rounded so that it never tires.
-loudness -24
+loudness -27
 master   highpass 300 lowpass 6000
 
 low     at 0     peak -2   synth .06 sine 988                    | fade l .003 .06 .05

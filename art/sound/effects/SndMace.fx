@@ -1,5 +1,5 @@
 # Warrior's swing: a whoosh that lands as a thud on armour at 0.25 s.
-loudness -20
+loudness -23
 master   highpass 50 pad 0 .1 reverb 18 50 35
 
 whoosh  at 0     peak -9   synth .27 pinknoise | bandpass 650 .9q fade q .2 .27 .05

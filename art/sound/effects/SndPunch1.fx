@@ -1,5 +1,5 @@
 # A golem's punch: a heavy swing of air, and rock crunching at 0.3 s.
-loudness -21
+loudness -24
 master   highpass 40 pad 0 .1 reverb 22 50 40
 
 swing   at 0                   peak -9  synth .3 brownnoise       | bandpass 350 1q fade q .22 .3 .04

@@ -1,5 +1,5 @@
 # A speed aura: a quick rising sparkle.
-loudness -18
+loudness -21
 master   highpass 500 pad 0 .3 reverb 40 40 60
 
 sweep   at 0     peak -6   synth .45 sine 900:5200            | tremolo 28 70 fade q .05 .45 .1

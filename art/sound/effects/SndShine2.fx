@@ -1,5 +1,5 @@
 # An iron aura, or villagers called: a metallic shimmer that hangs and beats.
-loudness -18
+loudness -21
 master   highpass 250 phaser .8 .74 3 .4 .6 -t pad 0 .2 reverb 40 50 60
 
 bell    at 0     peak 0    gm 14 79 .5                        | fade l 0 .85 .7

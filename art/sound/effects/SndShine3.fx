@@ -1,5 +1,5 @@
 # A flame aura, or the titan: a warm swell of power, rising and glowing.
-loudness -18
+loudness -21
 master   highpass 60 pad 0 .2 reverb 35 50 60
 
 swell   at 0     peak 0    gm 61 50,57,62,66 .75 100          | fade t .55 .85 .3 lowpass 3500

@@ -1,5 +1,5 @@
 # A power spell charges: magic gathers and rises to a peak at 1.5 s under the cut-in.
-loudness -19
+loudness -22
 master   highpass 60 pad 0 .2 reverb 40 50 70
 
 rise    at 0     peak 0    synth 1.55 sine 180:1400 sine 270:2100 | tremolo 9 30 fade t 1.45 1.55 .08

@@ -1,5 +1,5 @@
 # A rider's slash: a long swish that rings on steel at 0.25 s.
-loudness -22
+loudness -25
 master   highpass 300 pad 0 .1 reverb 20 50 40
 
 swish   at 0     peak -10  synth .26 pinknoise                   | bandpass 2200 1.5q fade q .2 .26 .04

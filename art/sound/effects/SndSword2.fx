@@ -1,5 +1,5 @@
 # A villager's jab: a light, short swish and a small clink of iron.
-loudness -22
+loudness -25
 master   highpass 400 pad 0 .08 reverb 15 50 30
 
 swish   at 0     peak -8   synth .14 pinknoise                   | bandpass 3200 2q fade q .1 .14 .03

@@ -1,5 +1,5 @@
 # A villager's jab: a duller clank, iron knocking on wood and hide.
-loudness -22
+loudness -25
 master   highpass 150 lowpass 6000 pad 0 .08 reverb 15 50 30
 
 swish   at 0     peak -10  synth .13 pinknoise                   | bandpass 1400 1.5q fade q .09 .13 .03

@@ -1,5 +1,5 @@
 # Warrior arrives: a low growl, a rattling throat under a voiced "grr".
-loudness -18
+loudness -21
 master   highpass 70 lowpass 2500 pad 0 .1 reverb 15 50 30
 
 throat  at 0    peak 0   vibrato .5 4 .04 sawtooth 105-88        | tremolo 28 80 bandpass 450 1.2q fade q .06 .5 .2

@@ -1,5 +1,5 @@
 # Crossbow man arrives: a clipped "hup", barely a breath long.
-loudness -18
+loudness -21
 master   highpass 130 equalizer 1500 1q 3 pad 0 .1 reverb 12 50 25
 
 word    at 0   peak 0    say en+m7 30 300 Hup!                   | fade l 0 .22 .05

@@ -1,5 +1,5 @@
 # Warrior arrives: a hearty, chesty "hah!".
-loudness -18
+loudness -21
 master   highpass 90 pad 0 .1 reverb 18 50 35
 
 word    at 0   peak 0    say en+m3 32 150 Hah!                   | overdrive 8 0 gain -9 equalizer 250 1q 4

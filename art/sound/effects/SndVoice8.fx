@@ -1,5 +1,5 @@
 # Warrior arrives: a short war cry, "yah!", pushed hard.
-loudness -18
+loudness -21
 master   highpass 100 equalizer 2000 1q 4 pad 0 .1 reverb 22 50 40
 
 cry     at 0   peak 0    say en+m3 50 210 Yah!                   | bend .04,200,.1 overdrive 12 0 gain -10

@@ -1,5 +1,5 @@
 # The win: a crowd cheers, many voices high and low, drawn out, over clapping hands.
-loudness -17
+loudness -20
 master   highpass 120 chorus .7 .9 55 .4 .25 2 -t pad 0 .2 reverb 50 50 90
 
 clap    at 0     peak -6   gm 126 60 1.8                      | fade t .1 1.9 .6

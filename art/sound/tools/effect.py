@@ -12,7 +12,7 @@ import sources
 
 # Every effect's peak, once the game's volume for it is applied, stays this far
 # below full scale, so that a handful of them starting together do not clip.
-CEILING_DB = -3.0
+CEILING_DB = -6.0
 FILE_CEILING_DB = -1.0  # and a quiet effect played at a low volume still fits its own file
 MOST_LIMITING_DB = 6.0  # the limiter may take this much off the loudest peaks, and no more
 SETTLING_ROUNDS = 6

@@ -37,8 +37,10 @@ def _release(gain, seconds):
 
 def limit(samples, ceiling):
     """Returns samples (frames, channels) whose peak stays at or below `ceiling` (linear)."""
-    reach = max(1, audio.frames(LOOKAHEAD))
     level = np.abs(samples).max(axis=1)
+    if level.max(initial=0.0) <= ceiling:
+        return samples
+    reach = max(1, audio.frames(LOOKAHEAD))
     needed = np.minimum(1.0, ceiling / np.maximum(level, 1e-12))
     gain = _moving_mean(_window_min(needed, reach), reach)
     gain = np.minimum(_release(gain, RELEASE), needed)  # the last guard: never above the ceiling

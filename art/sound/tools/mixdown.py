@@ -16,10 +16,11 @@ UNITY = 64 / 128
 SCENE_SECONDS = 8.0
 SEED = 8
 
-# The last level at its busiest: its hero's two spells and two of the player's
-# land their blows together at 3 s, over some eighty units fighting.
+# The last level at its busiest: its hero casts both spells, and the player, as
+# the hero whose power spell is Meteor Storm, answers with both of theirs, so that
+# the four spells' loudest blows land together at 3 s over some eighty units.
 SPELLS = {"SndSpellCharging": 0.0, "SndSpellArmaggedon": 0.0, "SndSpellBlackHole": 0.4,
-          "SndSpellMeteorStorm": 2.1, "SndSpellGaiaFury": 0.75}
+          "SndSpellMeteorStorm": 2.1, "SndSpellBarbarialand": 1.58}
 # Unit sounds and how often each is asked for, in requests a second.
 FIGHTING = {"SndSword1": 6, "SndSword2": 6, "SndSword3": 6, "SndMace": 6, "SndPunch1": 3, "SndHeadbutt": 2,
             "SndArrow1": 8, "SndArrow2": 6, "SndArrowBallista": 2, "SndDodge1": 2, "SndDodge2": 2,
@@ -71,5 +72,5 @@ def busiest_battle(listed, folder):
 
 
 def write(samples, path):
-    """Writes a mix to WAV, clamped to full scale the way the mixer would."""
-    audio.write_wav(path, np.clip(samples, -1.0, 1.0))
+    """Writes a mix to WAV, clamped just inside full scale the way the mixer clamps it."""
+    audio.write_wav(path, np.clip(samples, -0.999, 0.999))

@@ -21,7 +21,7 @@ REVERB = ["-o", "synth.reverb.room-size=0.7", "-o", "synth.reverb.level=0.7"]
 RUMBLE_CUT = ["highpass", "35"]  # below any note we write; keeps the mixer's headroom for effects
 TAIL_FLOOR_DB = -40.0  # a jingle ends where it falls this far below its peak
 TAIL_FADE = 0.4
-QUALITY = 1  # Vorbis quality for music (stereo)
+QUALITY = 2  # Vorbis quality for music (stereo): about 80 kbit/s
 
 
 class MusicError(RuntimeError):
