@@ -2,8 +2,9 @@
 
 For every sound of assets/sounds.tsv found in DIR (default: the project's
 assets/sounds/) it prints the length, the peak, the loudness of the file and
-the loudness as the game plays it (with the game's volume for that sound), and
-for loops how well the end meets the start. It then mixes the busiest moment of
+the loudness as the game plays it (with the game's volume for that sound), when
+its loudest moment comes (where a blow or a spell's beat lands), and for loops
+how well the end meets the start. It then mixes the busiest moment of
 the last level, to show that the mixer's sum stays below full scale, and draws
 one spectrogram per sound into art/sound/out/spectrograms/.
 """
@@ -38,6 +39,14 @@ def seam_jump(samples):
     return float(np.abs(samples[0] - samples[-1]).max() / max(np.median(steps), 1e-9))
 
 
+def loudest_moment(samples):
+    """When, in seconds, the loudest 10 ms of a sound begin: where a blow or a spell's beat lands."""
+    window = audio.frames(0.01)
+    usable = len(samples) // window * window
+    power = (samples[:usable] ** 2).sum(axis=1).reshape(-1, window).sum(axis=1)
+    return int(np.argmax(power)) * window / audio.RATE
+
+
 def spectrogram(path, picture, title):
     """Draws a spectrogram PNG of an audio file with sox."""
     audio.run(["sox", "-R", str(path), "-n", "remix", "-", "spectrogram", "-x", "600", "-y", "257", "-z", "90",
@@ -59,6 +68,7 @@ def measure(sound, path):
         "loudest": loudness.momentary_max(samples),
         "heard": loudness.momentary_max(samples) + volume_db,
         "integrated": loudness.integrated(samples),
+        "loudest_at": loudest_moment(samples),
         "seam": seam_jump(samples) if sound.is_music and "loop" in sound.source.read_text() else None,
         "bytes": path.stat().st_size,
     }
@@ -67,12 +77,12 @@ def measure(sound, path):
 
 def print_table(rows):
     """Prints the figures as a Markdown table."""
-    print("| sound | s (listed) | vol | peak dBFS | played peak | loudest LUFS | heard LUFS | integrated | seam | KB |")
-    print("|---|---|---|---|---|---|---|---|---|---|")
+    print("| sound | s (listed) | vol | peak dBFS | played peak | loudest LUFS | heard LUFS | integrated | loudest at | seam | KB |")
+    print("|---|---|---|---|---|---|---|---|---|---|---|")
     for r in rows:
         seam = f"{r['seam']:.1f}" if r["seam"] is not None else ""
         print(f"| {r['name']} | {r['seconds']:.2f} ({r['listed']:g}) | {r['volume']:g} | {r['peak']:.1f} | "
-              f"{r['played_peak']:.1f} | {r['loudest']:.1f} | {r['heard']:.1f} | {r['integrated']:.1f} | {seam} | "
+              f"{r['played_peak']:.1f} | {r['loudest']:.1f} | {r['heard']:.1f} | {r['integrated']:.1f} | {r['loudest_at']:.2f} | {seam} | "
               f"{r['bytes'] / 1024:.0f} |")
 
 
