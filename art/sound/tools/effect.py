@@ -56,16 +56,17 @@ def level(samples, heard_lufs, volume):
     """
     volume_db = audio.decibels(volume)
     ceiling_db = min(CEILING_DB - volume_db, FILE_CEILING_DB)
-    held = False
+    most_gain_db = ceiling_db + MOST_LIMITING_DB - audio.decibels(np.abs(samples).max())
+    gain_db = heard_lufs - (loudness.momentary_max(samples) + volume_db)
     for _ in range(SETTLING_ROUNDS):  # limiting takes a little loudness away; make it up
-        by_loudness = heard_lufs - (loudness.momentary_max(samples) + volume_db)
-        by_peak = ceiling_db + MOST_LIMITING_DB - audio.decibels(np.abs(samples).max())
-        if by_peak < by_loudness:
-            held = True
-        elif abs(by_loudness) < SETTLED_DB:
+        held = gain_db >= most_gain_db
+        gain_db = min(gain_db, most_gain_db)
+        levelled = limiter.limit(samples * audio.amplitude(gain_db), audio.amplitude(ceiling_db))
+        shortfall = heard_lufs - (loudness.momentary_max(levelled) + volume_db)
+        if held or abs(shortfall) < SETTLED_DB:
             break
-        samples = limiter.limit(samples * audio.amplitude(min(by_loudness, by_peak)), audio.amplitude(ceiling_db))
-    return samples, held
+        gain_db += shortfall
+    return levelled, held
 
 
 def render(recipe, duration, volume, out_path):

@@ -1,4 +1,4 @@
-"""measure.py [DIR]: measures the rendered sounds and draws a spectrogram of each.
+"""measure.py [DIR] [--only NAME ...]: measures the rendered sounds and draws a spectrogram of each.
 
 For every sound of assets/sounds.tsv found in DIR (default: the project's
 assets/sounds/) it prints the length, the peak, the loudness of the file and
@@ -20,6 +20,7 @@ import audio
 import catalog
 import loudness
 import mixdown
+import music
 
 SIZE_LIMIT = 3 * 1024 * 1024
 PICTURES = catalog.SOUND_DIR / "out" / "spectrograms"
@@ -69,7 +70,7 @@ def measure(sound, path):
         "heard": loudness.momentary_max(samples) + volume_db,
         "integrated": loudness.integrated(samples),
         "loudest_at": loudest_moment(samples),
-        "seam": seam_jump(samples) if sound.is_music and "loop" in sound.source.read_text() else None,
+        "seam": seam_jump(samples) if sound.is_music and music.render_mode(sound.source.read_text()) == "loop" else None,
         "bytes": path.stat().st_size,
     }
     return row
@@ -89,7 +90,8 @@ def print_table(rows):
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("dir", nargs="?", default=catalog.PROJECT / "assets" / "sounds", type=Path)
-    parser.add_argument("names", nargs="*", help="measure only these sounds, without the busiest mix")
+    parser.add_argument("--only", nargs="+", default=[], metavar="NAME", dest="names",
+                        help="measure only these sounds, without the busiest mix")
     parser.add_argument("--pictures", default=PICTURES, type=Path, help="where the spectrograms go")
     options = parser.parse_args(argv)
     listed = catalog.sounds()

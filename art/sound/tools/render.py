@@ -1,9 +1,9 @@
-"""render.py [OUTDIR] [NAME ...]: renders the game's music and effects as Ogg files.
+"""render.py [OUTDIR] [--only NAME ...]: renders the game's music and effects as Ogg files.
 
 Every sound listed in assets/sounds.tsv is made from its source under
 art/sound/ (a tune in music/ or a recipe in effects/) and written to OUTDIR as
-NAME.ogg; OUTDIR defaults to the project's assets/sounds/. Naming sounds
-renders only those. The output repeats to the byte.
+NAME.ogg; OUTDIR defaults to the project's assets/sounds/. `--only` renders
+just the named sounds. The output repeats to the byte.
 """
 
 import argparse
@@ -14,6 +14,7 @@ from pathlib import Path
 import audio
 import catalog
 import effect
+import midi
 import music
 import recipe
 
@@ -30,14 +31,14 @@ def render_one(job):
             return f"{sound.name:26} {mode} of {length:.2f} s ({tail:.2f} s of tail {'wrapped' if mode == 'loop' else 'cut'})"
         limited = effect.render(recipe.load(sound.source), sound.seconds, sound.volume, out)
         return f"{sound.name:26} {sound.seconds:.2f} s" + ("  (held below its loudness by the peak ceiling)" if limited else "")
-    except (audio.AudioError, recipe.RecipeError, music.MusicError) as error:
+    except (audio.AudioError, recipe.RecipeError, music.MusicError, midi.MidiError) as error:
         raise RuntimeError(f"{sound.name}: {error}") from None
 
 
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("outdir", nargs="?", default=catalog.PROJECT / "assets" / "sounds", type=Path)
-    parser.add_argument("names", nargs="*", help="render only these sounds")
+    parser.add_argument("--only", nargs="+", default=[], metavar="NAME", dest="names", help="render only these sounds")
     options = parser.parse_args(argv)
     try:
         listed = catalog.sounds()
