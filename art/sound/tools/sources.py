@@ -13,6 +13,9 @@ TICKS_PER_BEAT = 480
 TICKS_PER_SECOND = 960  # at the default tempo of 120 beats a minute
 DRUM_CHANNEL = 9
 RING_OUT = 1.0  # seconds that a note is left to ring after it is released
+# Pitch and time effects (bend, pitch, tempo) keep the input's length and so cut the
+# sound they shift mid-wave, which clicks; every layer's last 10 ms are faded out.
+END_FADE = ["fade", "0", "-0", "0.01"]
 
 
 def _delta(seconds):
@@ -76,7 +79,7 @@ def render(layer, folder):
     """Renders `layer` in the scratch `folder` and returns it as mono samples.
 
     Each source is first brought to a peak of -12 dB, which leaves its own sox
-    effects room to boost without clipping.
+    effects room to boost without clipping, and it ends in a short fade.
     """
     wav = Path(folder) / "layer.wav"
     arguments = layer.arguments
@@ -94,6 +97,6 @@ def render(layer, folder):
     else:
         _say(arguments, wav)
     try:
-        return audio.read(wav, 1, "remix", "-", "gain", "-n", "-12", *layer.effects)
+        return audio.read(wav, 1, "remix", "-", "gain", "-n", "-12", *layer.effects, *END_FADE)
     except audio.AudioError as error:
         raise audio.AudioError(f"layer {layer.name}: {error}") from None
