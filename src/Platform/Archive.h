@@ -28,7 +28,10 @@ class Archive {
   bool ok_ = true;
 };
 
-// The archive that the program carries (desktop) or has fetched (browser).
+// The whole archive: carried by the desktop program; in the browser empty until
+// it has arrived (see archiveArrival in Program.h).
 std::span<const std::byte> embeddedArchiveBytes();
+// The few pictures the loading screen shows, there from the very start.
+std::span<const std::byte> bootArchiveBytes();
 
 }  // namespace platform

@@ -1,0 +1,158 @@
+#include "GameStates/LogoState.h"
+
+#include "Engine/Defines.h"
+#include "Engine/ResourcePool.h"
+#include "GameStates/MainMenu.h"
+#include "Platform/Services.h"
+#include "Platform/Stage.h"
+
+namespace {
+
+constexpr int kBirds = 50;
+constexpr double kLogoX = 252, kLogoY = 107;
+constexpr double kTitleX = 123, kTitleY = -10;
+constexpr double kHills1X = 149, kHills1Top = 386, kHills2Top = 293;
+
+using platform::Ease;
+
+std::unique_ptr<SpriteBitmap> picture(platform::Container* layer, const PictureAsset& asset, double x, double y) {
+  auto sprite = std::make_unique<SpriteBitmap>(layer);
+  sprite->init();
+  sprite->loadGraphic(asset);
+  sprite->setX(x);
+  sprite->setY(y);
+  return sprite;
+}
+
+}  // namespace
+
+LogoState::LogoState(platform::Container* layer) : GameState(layer) {}
+
+void LogoState::init() {
+  Defines::stage->setBackgroundColor(0x000000);
+  backgroundMC_ = std::make_unique<platform::Container>();
+  Defines::backgroundMC = backgroundMC_.get();
+  mainMC->addChild(*backgroundMC_);
+
+  const double below = Defines::stageHeight + 100;
+  background_ = picture(backgroundMC_.get(), ResourcePool::ImgTitleSky, 0, 0);
+  backgroundMC_->addChild(*background_->sprite);
+  logo_ = picture(mainMC, ResourcePool::ImgLogoMardoven, kLogoX, kLogoY);
+  logo_->setAlpha(0);
+  cerros1_ = picture(mainMC, ResourcePool::ImgTitleCerros1, kHills1X, below);
+  cerros2_ = picture(mainMC, ResourcePool::ImgTitleCerros2, 0, below);
+  logoGame_ = picture(mainMC, ResourcePool::ImgLogoTitle, kTitleX, kTitleY);
+  logoGame_->setAlpha(0);
+  logoGame_->sprite->setMouseEnabled(false);
+  logoGame_->sprite->setMouseChildren(false);
+  for (SpriteBitmap* s : {logo_.get(), cerros1_.get(), cerros2_.get(), logoGame_.get()}) mainMC->addChild(*s->sprite);
+
+  // The maker's logo is a link from the first frame until t = 4, except on Android.
+  if (Defines::distributionMode != Defines::ANDROID_DISTRIBUTION_MODE) {
+    auto& logo = *logo_->sprite;
+    logoListeners_ = {
+        logo.on(platform::MouseEventType::Click, [](const platform::MouseEvent&) { Defines::goToMardoven(); }),
+        logo.on(platform::MouseEventType::Over, [this](const platform::MouseEvent&) { onLogoOverHandler(); }),
+        logo.on(platform::MouseEventType::Out, [this](const platform::MouseEvent&) { onLogoOutHandler(); }),
+    };
+  }
+  birds.clear();
+  finishedAnimation = false;
+  state = 0;
+}
+
+void LogoState::update() {
+  background_->update();
+  logo_->update();
+  logoGame_->update();
+  for (auto& bird : birds) bird->update();
+  switch (state) {
+    case 0:
+      logo_->tweenTo(platform::kTweenAlpha, 1, 1, {.ease = Ease::Linear, .onComplete = [this] { fadeStart(); }});
+      state = 1;
+      break;
+    case 2:
+      if (finishedAnimation && birdsFinished()) {
+        platform::log("finished");
+        gotoMenuState();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void LogoState::fadeStart() {
+  auto& tweens = platform::Tweens::global();
+  logo_->tweenTo(platform::kTweenAlpha, 0, 3, {.delay = 2, .ease = Ease::ExpoOut});
+  tweens.delayedCall(
+      3, [this] { logoEnd(); }, this);
+  tweens.delayedCall(
+      0.5f, [this] { fadeEnd(); }, this);
+  if (Defines::distributionMode != Defines::OSTRAVELLE_DISTRIBUTION_MODE) {
+    Defines::setTrack(ResourcePool::SndMusicMenu, true, 0.5, 0, 999);
+  }
+}
+
+void LogoState::fadeEnd() {
+  auto& tweens = platform::Tweens::global();
+  const float panTo = static_cast<float>(-(background_->height() - Defines::stageHeight));
+  tweens.to(*backgroundMC_, platform::kTweenY, panTo, 12,
+            {.delay = 0.5f, .ease = Ease::ExpoOut, .onComplete = [this] { backgroundFinished(); }});
+  logoGame_->tweenTo(platform::kTweenAlpha, 1, 3, {.delay = 5.5f, .ease = Ease::Linear});
+  cerros1_->tweenTo(platform::kTweenY, kHills1Top, 8, {.delay = 2.5f, .ease = Ease::ExpoOut});
+  cerros2_->tweenTo(platform::kTweenY, kHills2Top, 8, {.delay = 2.5f, .ease = Ease::ExpoOut});
+  createBirds();
+  state = 2;
+}
+
+void LogoState::logoEnd() {
+  if (!logo_ || Defines::distributionMode == Defines::ANDROID_DISTRIBUTION_MODE) return;
+  for (platform::ListenerId id : logoListeners_) logo_->sprite->off(id);
+  logoListeners_.clear();
+  onLogoOutHandler();
+}
+
+void LogoState::backgroundFinished() { finishedAnimation = true; }
+
+void LogoState::createBirds() {
+  for (auto& bird : birds) bird->destroy();
+  birds.clear();
+  const int limitX = static_cast<int>(background_->width() + 10);
+  const int limitY = static_cast<int>(background_->height() - (Defines::stageHeight + 10));
+  for (int i = 0; i < kBirds; ++i) {
+    auto bird = std::make_unique<Bird>(mainMC, limitX, limitY);
+    bird->init();
+    bird->setX(-50 + platform::services().random->next() * 200);
+    bird->setY(1000 + platform::services().random->next() * 30);
+    backgroundMC_->addChild(*bird->sprite);
+    birds.push_back(std::move(bird));
+  }
+}
+
+bool LogoState::birdsFinished() const {
+  for (const auto& bird : birds) {
+    if (!bird->finished) return false;
+  }
+  return true;
+}
+
+void LogoState::gotoMenuState() { Defines::setState(makeMainMenu(mainMC)); }
+
+void LogoState::onLogoOverHandler() {
+  if (Defines::stage) Defines::stage->setCursor(platform::Cursor::Hand);
+}
+
+void LogoState::onLogoOutHandler() {
+  if (Defines::stage) Defines::stage->setCursor(platform::Cursor::Arrow);
+}
+
+void LogoState::destroy() {
+  platform::Tweens::global().killTweensOf(this);
+  for (auto& bird : birds) bird->destroy();
+  birds.clear();
+  for (auto* s : {background_.get(), logo_.get(), cerros1_.get(), cerros2_.get(), logoGame_.get()}) {
+    if (s) s->destroy();
+  }
+  if (Defines::backgroundMC == backgroundMC_.get()) Defines::backgroundMC = nullptr;
+}

@@ -1,0 +1,126 @@
+#include "Support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "Engine/ESound.h"
+#include "Game.h"
+#include "LevelDatas/PersistentData.h"
+#include "Platform/SdlMixer.h"
+#include "Platform/Tween.h"
+#include "StartupWork.h"
+#include "Vornholm.h"
+
+namespace {
+
+// Everything global that a previous run may have left behind.
+void resetGlobals(int mode) {
+  platform::Tweens::global().killAll();
+  platform::Tweens::global().setTimeScale(1);
+  Defines::killAllTweens();
+  Defines::distributionMode = mode;
+  Defines::setPause(false);
+  Defines::mouseClicked = Defines::mouseJustClicked = false;
+  Defines::mouseX = Defines::mouseY = 0;
+  Defines::clearBitmapCache();
+  Defines::pauseUpgrade = false;
+  if (ESound::mute()) ESound::setMute(false);
+  TPreloader::usingPreloader = false;
+  PersistentData::tutorialFinished = false;
+  PersistentData::currentLevel = 0;
+  PersistentData::currentCharacter = PersistentData::NO_CHARACTER;
+  PersistentData::created = false;
+  PersistentData::chars.clear();
+  PersistentData::scores.clear();
+}
+
+}  // namespace
+
+GameHarness::GameHarness(std::uint64_t seed, int mode) : random(seed) {
+  saved_ = platform::services();
+  resetGlobals(mode);
+  mixer_ = platform::makeSilentMixer();
+  auto& s = platform::services();
+  s.clock = &clock;
+  s.random = &random;
+  s.storage = &storage;
+  s.links = &links;
+  s.loader = &loader;
+  s.mixer = mixer_.get();
+  s.log = &log;
+  std::string error;
+  window_ = platform::Window::open(platform::Window::Mode::Offscreen, error);
+  if (!window_) ADD_FAILURE() << error;
+  work_ = std::make_unique<StartupWork>();
+  launcher_ = std::make_unique<Launcher>(*work_);
+  loop_ = std::make_unique<platform::FrameLoop>(*window_, launcher_->stage(), platform::Tweens::global());
+}
+
+GameHarness::~GameHarness() {
+  loop_.reset();
+  launcher_.reset();
+  work_.reset();
+  window_.reset();
+  resetGlobals(Defines::BUILD_DISTRIBUTION_MODE);
+  platform::services() = saved_;
+}
+
+void GameHarness::step(int frames) {
+  const platform::FrameHooks hooks{.frame = [this] { launcher_->frame(); },
+                                   .focusLost = [this] { launcher_->focusLost(); },
+                                   .focusGained = [this] { launcher_->focusGained(); }};
+  for (int i = 0; i < frames; ++i) {
+    clock.advance(kFrameMs);
+    loop_->step(hooks);
+  }
+}
+
+void GameHarness::startGame() {
+  ASSERT_TRUE(stepUntil([this] {
+    const auto* preloader = launcher_->preloader();
+    return preloader && preloader->playButton() && preloader->playButton()->visible();
+  })) << "the PLAY button never showed";
+  click(400, 414);
+  ASSERT_TRUE(stepUntil([this] { return screen() != nullptr; }, 10)) << "PLAY started nothing";
+}
+
+void GameHarness::moveTo(double x, double y) {
+  launcher_->stage().pointerMoved({static_cast<float>(x), static_cast<float>(y)});
+}
+
+void GameHarness::press(double x, double y) {
+  moveTo(x, y);
+  launcher_->stage().buttonPressed();
+}
+
+void GameHarness::release() { launcher_->stage().buttonReleased(); }
+
+void GameHarness::click(double x, double y) {
+  press(x, y);
+  step();
+  release();
+  step();
+}
+
+void GameHarness::focusLost() {
+  launcher_->stage().focusLost();
+  launcher_->focusLost();
+}
+
+void GameHarness::focusGained() { launcher_->focusGained(); }
+
+platform::PixelBuffer GameHarness::screenshot() {
+  window_->present(launcher_->stage());
+  return window_->screenshot();
+}
+
+void GameHarness::saveScreenshot(const std::string& name) {
+  const char* folder = std::getenv("VORNHOLM_SCREENSHOTS");
+  if (!folder || !*folder) return;
+  screenshot().savePng(std::string(folder) + "/" + name + ".png");
+}
+
+Game* GameHarness::game() { return launcher_->main() ? launcher_->main()->game() : nullptr; }
+
+GameState* GameHarness::screen() { return game() ? game()->currentState() : nullptr; }

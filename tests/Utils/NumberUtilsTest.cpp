@@ -1,0 +1,28 @@
+#include "Utils/Math/NumberUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(NumberUtils, GroupsTheWholePartInThousands) {
+  struct Case {
+    double number;
+    std::string text;
+  };
+  for (const Case& c : std::vector<Case>{{1234567, "1,234,567"},
+                                         {999, "999"},
+                                         {1000, "1,000"},
+                                         {-1234, "-1,234"},
+                                         {1234.5, "1,234.5"},
+                                         {0.125, "0.125"},
+                                         {10000000, "10,000,000"},
+                                         {0, "0"}}) {
+    EXPECT_EQ(NumberUtils::formatNumber(c.number), c.text);
+  }
+  EXPECT_EQ(NumberUtils::formatNumber(12345.678, "$", " pts", "."), "$12.345.678 pts");
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+// vornholm-filmstrip: draws chosen frames of a clip with the game's own player
+// and renderer, off screen, into one picture, so that a clip is judged as the
+// game shows it. It also runs the asset check on the clip and says which frame
+// draws the most.
+//
+//   vornholm-filmstrip CLIP.json [FRAME ...] [--out STRIP.png] [--mirror] [--full] [--backdrop PICTURE.png]
+//
+// The clip's pictures are read from parts.json and parts/ beside it. Without
+// frames it shows the clip's own "filmstrip" frames, or eight spread over it.
+// Frames are tiles of 400 x 240 (800 x 480 with --full), two to a row, over a
+// neutral field with the lane marked, or over a backdrop picture of the stage's
+// size. --mirror plays it as the enemy casts it: flipped about x 400.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Clip.h"
+#include "Platform/ClipCheck.h"
+#include "Platform/ClipPictures.h"
+#include "Platform/Stage.h"
+#include "Platform/Window.h"
+
+namespace {
+
+using platform::PixelBuffer;
+
+constexpr std::uint32_t kField = 0xFF8A8F86;
+constexpr std::uint32_t kLane = 0xFF767A70;
+constexpr int kLaneTop = 260, kLaneBottom = 440;
+constexpr int kDefaultFrames = 8;
+constexpr int kColumns = 2;
+
+// Digits of 3 x 5 dots, top row first, for the frame numbers.
+constexpr int kDigits[10] = {0x7B6F, 0x2C97, 0x73E7, 0x73CF, 0x5BC9, 0x79CF, 0x79EF, 0x7249, 0x7BEF, 0x7BCF};
+
+struct Options {
+  std::string clip;
+  std::vector<int> frames;
+  std::string out;
+  std::string backdrop;
+  bool mirror = false;
+  bool full = false;
+};
+
+std::optional<std::vector<std::byte>> readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::byte> bytes(chars.size());
+  for (std::size_t i = 0; i < chars.size(); ++i) bytes[i] = static_cast<std::byte>(chars[i]);
+  return bytes;
+}
+
+std::shared_ptr<const PixelBuffer> readPicture(const std::string& path) {
+  const auto bytes = readFile(path);
+  if (!bytes) return nullptr;
+  auto picture = PixelBuffer::decodePng(*bytes);
+  return picture ? std::make_shared<const PixelBuffer>(std::move(*picture)) : nullptr;
+}
+
+std::string folderOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+std::string stemOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const auto dot = name.find_last_of('.');
+  return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+bool parseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if ((arg == "--out" || arg == "--backdrop") && i + 1 < argc) {
+      (arg == "--out" ? options.out : options.backdrop) = argv[++i];
+    } else if (arg == "--mirror") {
+      options.mirror = true;
+    } else if (arg == "--full") {
+      options.full = true;
+    } else if (!arg.empty() && arg[0] == '-') {
+      return false;
+    } else if (options.clip.empty()) {
+      options.clip = arg;
+    } else {
+      char* end = nullptr;
+      const long frame = std::strtol(arg.c_str(), &end, 10);
+      if (*end != '\0' || frame < 0 || frame > 1000000) return false;
+      options.frames.push_back(static_cast<int>(frame));
+    }
+  }
+  if (options.out.empty()) options.out = stemOf(options.clip) + ".png";
+  return !options.clip.empty();
+}
+
+// Halves a picture, each pixel the mean of four.
+PixelBuffer halved(const PixelBuffer& full) {
+  PixelBuffer half(full.width() / 2, full.height() / 2);
+  for (int y = 0; y < half.height(); ++y) {
+    for (int x = 0; x < half.width(); ++x) {
+      std::uint32_t sum[3] = {0, 0, 0};
+      for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+        const std::uint32_t p = full.pixel(2 * x + dx, 2 * y + dy);
+        for (int c = 0; c < 3; ++c) sum[c] += (p >> (16 - 8 * c)) & 0xFF;
+      }
+      half.setPixel(x, y, 0xFF000000 | (sum[0] + 2) / 4 << 16 | (sum[1] + 2) / 4 << 8 | (sum[2] + 2) / 4);
+    }
+  }
+  return half;
+}
+
+// The frame's number in white on a black box, bottom left of the tile.
+void label(PixelBuffer& tile, int frame) {
+  const std::string digits = std::to_string(frame);
+  constexpr int kDot = 2, kAdvance = 4 * kDot, kPad = 3;
+  const int boxW = static_cast<int>(digits.size()) * kAdvance + 2 * kPad - kDot, boxH = 5 * kDot + 2 * kPad;
+  const int left = 0, top = tile.height() - boxH;
+  tile.fillRect({left, top, boxW, boxH}, 0xFF000000);
+  for (std::size_t d = 0; d < digits.size(); ++d) {
+    const int glyph = kDigits[digits[d] - '0'];
+    for (int row = 0; row < 5; ++row) {
+      for (int col = 0; col < 3; ++col) {
+        if (!(glyph >> (14 - row * 3 - col) & 1)) continue;
+        tile.fillRect({left + kPad + static_cast<int>(d) * kAdvance + col * kDot, top + kPad + row * kDot, kDot, kDot},
+                      0xFFFFFFFF);
+      }
+    }
+  }
+}
+
+std::vector<int> spread(int total) {
+  std::vector<int> frames;
+  for (int i = 0; i < kDefaultFrames; ++i) frames.push_back(1 + (total - 1) * (2 * i + 1) / (2 * kDefaultFrames));
+  return frames;
+}
+
+int run(const Options& options) {
+  const std::string folder = folderOf(options.clip);
+  const auto table = readFile(folder + "/parts.json");
+  if (!table) return std::fprintf(stderr, "%s/parts.json: missing\n", folder.c_str()), 2;
+  const platform::PictureTable pictures = platform::readPictureTable(
+      *table, [&folder](std::string_view path) { return readPicture(folder + "/" + std::string(path)); });
+  if (!pictures.resolver) return std::fprintf(stderr, "%s/parts.json: %s\n", folder.c_str(), pictures.error.c_str()), 2;
+  const auto json = readFile(options.clip);
+  if (!json) return std::fprintf(stderr, "%s: missing\n", options.clip.c_str()), 2;
+  const platform::ClipParseResult parsed = platform::parseClip(*json, pictures.resolver);
+  if (!parsed.data) return std::fprintf(stderr, "%s: %s\n", options.clip.c_str(), parsed.error.c_str()), 1;
+
+  std::string error;
+  const auto window = platform::Window::open(platform::Window::Mode::Offscreen, error);
+  if (!window) return std::fprintf(stderr, "%s\n", error.c_str()), 2;
+  platform::Stage stage;
+  stage.setBackgroundColor(kField & 0xFFFFFF);
+  auto lane = std::make_shared<PixelBuffer>(platform::Stage::kWidth, kLaneBottom - kLaneTop, kLane);
+  platform::Image ground(lane);
+  ground.setY(kLaneTop);
+  std::shared_ptr<const PixelBuffer> backdrop;
+  if (!options.backdrop.empty()) {
+    backdrop = readPicture(options.backdrop);
+    if (!backdrop) return std::fprintf(stderr, "%s: missing or not a PNG\n", options.backdrop.c_str()), 2;
+    ground.setPixels(backdrop);
+    ground.setY(0);
+  }
+  stage.root().addChild(ground);
+  platform::Clip clip(parsed.data);
+  if (options.mirror) {
+    clip.setX(platform::Stage::kWidth);
+    clip.setScaleX(-1);
+  }
+  stage.root().addChild(clip);
+
+  const std::vector<int> frames = !options.frames.empty()           ? options.frames
+                                  : !parsed.data->filmstrip.empty() ? parsed.data->filmstrip
+                                                                    : spread(clip.totalFrames());
+  const int tileW = options.full ? platform::Stage::kWidth : platform::Stage::kWidth / 2;
+  const int tileH = options.full ? platform::Stage::kHeight : platform::Stage::kHeight / 2;
+  const int rows = (static_cast<int>(frames.size()) + kColumns - 1) / kColumns;
+  PixelBuffer sheet(kColumns * tileW, rows * tileH, 0xFF000000);
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    clip.gotoAndStop(frames[i]);
+    window->present(stage);
+    PixelBuffer tile = options.full ? window->screenshot() : halved(window->screenshot());
+    label(tile, frames[i]);
+    const int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
+    sheet.copyPixels(tile, {0, 0, tileW, tileH}, column * tileW, row * tileH);
+  }
+  if (!sheet.savePng(options.out)) return std::fprintf(stderr, "%s: cannot write\n", options.out.c_str()), 2;
+
+  const platform::ClipReport report = platform::checkClip(parsed.data);
+  std::printf("%s: %d draws at frame %d; wrote %s\n", stemOf(options.clip).c_str(), report.mostDraws,
+              report.busiestFrame, options.out.c_str());
+  for (const std::string& fault : report.faults) std::fprintf(stderr, "%s: %s\n", options.clip.c_str(), fault.c_str());
+  return report.faults.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!parseOptions(argc, argv, options)) {
+    std::fprintf(stderr,
+                 "usage: vornholm-filmstrip CLIP.json [FRAME ...] [--out STRIP.png] [--mirror] [--full] "
+                 "[--backdrop PICTURE.png]\n");
+    return 2;
+  }
+  return run(options);
+}
