@@ -111,9 +111,10 @@ def main(argv):
     if options.names:
         return
     busiest = mixdown.busiest_battle(listed, options.dir)
-    print(f"busiest battle moment: peak {busiest['peak']:.1f} dBFS, {busiest['clipped']} frames clipped, "
-          f"music {busiest['music']:.1f} LUFS, effects {busiest['effects']:.1f} LUFS (integrated, as played)")
-    mixdown.write(busiest["samples"], options.pictures.parent / "busiest.wav")
+    print(f"busiest battle moment: the mixer's sum peaks at {busiest['peak']:.1f} dBFS, {busiest['clipped']} frames "
+          f"clipped, {busiest['limited']:.0%} of the time in the soft limit; music {busiest['music']:.1f} LUFS, "
+          f"effects {busiest['effects']:.1f} LUFS (integrated, in the mixer)")
+    audio.write_wav(options.pictures.parent / "busiest.wav", busiest["samples"])
     spectrogram(options.pictures.parent / "busiest.wav", options.pictures.parent / "busiest.png", "busiest battle moment")
     if total > SIZE_LIMIT or busiest["clipped"]:
         sys.exit("measure: over the size limit or clipping")

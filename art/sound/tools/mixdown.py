@@ -1,8 +1,10 @@
 """A model of the game's mixer, to check the sum of many sounds against full scale.
 
 Like the game, it gives every effect one voice (a new start cuts the running
-one), scales each sound by its volume times UNITY and adds them, clamping
-nothing, so that any excess over full scale shows.
+one), scales each sound by its volume times UNITY and adds them. That sum is
+where the mixer clamps hard, so it is what must stay below full scale. The
+game then doubles it and rounds off whatever exceeds SOFT_KNEE; `played` shows
+what comes out.
 """
 
 import numpy as np
@@ -13,6 +15,8 @@ import loudness
 # The mixer's volume for a sound of volume 1, as a share of its maximum: SDL_mixer
 # tops out at 128, and 1 is mapped to 64 so that Meteor Storm's 1.5 still fits.
 UNITY = 64 / 128
+POST_GAIN = 2.0  # the game's post-mix stage restores the halved level
+SOFT_KNEE = 0.7  # and rounds off peaks above this share of full scale
 SCENE_SECONDS = 8.0
 SEED = 8
 
@@ -63,14 +67,18 @@ def busiest_battle(listed, folder):
     music = volumes["SndMusicInGame"] * UNITY * music[loudest : loudest + length]
     mix = music + effects[:, None]
     return {
-        "samples": mix,
+        "samples": played(mix),
         "peak": audio.decibels(np.abs(mix).max()),
         "clipped": int((np.abs(mix) > 1.0).any(axis=1).sum()),
+        "limited": float((np.abs(mix) * POST_GAIN > SOFT_KNEE).any(axis=1).mean()),
         "music": loudness.integrated(music),
         "effects": loudness.integrated(effects[:, None]),
     }
 
 
-def write(samples, path):
-    """Writes a mix to WAV, clamped just inside full scale the way the mixer clamps it."""
-    audio.write_wav(path, np.clip(samples, -0.999, 0.999))
+def played(mix):
+    """What the game's post-mix stage makes of the mixer's sum: clamped, doubled, soft-limited."""
+    doubled = np.clip(mix, -1.0, 1.0) * POST_GAIN
+    over = np.maximum(np.abs(doubled) - SOFT_KNEE, 0.0)
+    rounded = SOFT_KNEE + (1.0 - SOFT_KNEE) * np.tanh(over / (1.0 - SOFT_KNEE))
+    return np.where(over > 0.0, np.sign(doubled) * rounded, doubled) * 0.999

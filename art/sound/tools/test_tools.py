@@ -141,6 +141,11 @@ class MixerTest(unittest.TestCase):
         played = mixdown._voice(np.ones(5), [0, 3], 10)
         np.testing.assert_array_equal(played, [1, 1, 1, 1, 1, 1, 1, 1, 0, 0])
 
+    def test_the_post_mix_doubles_quiet_sums_and_rounds_off_loud_ones(self):
+        out = mixdown.played(np.array([[0.1], [-0.3], [0.5], [2.0]]))
+        np.testing.assert_allclose(out[:2, 0], [0.2 * 0.999, -0.6 * 0.999])
+        self.assertTrue(0.7 < out[2, 0] < out[3, 0] < 1.0)
+
 
 class CatalogTest(unittest.TestCase):
     def test_every_listed_sound_has_one_source_and_a_rendered_file(self):
