@@ -6,6 +6,7 @@ import unittest
 import numpy as np
 
 import audio
+import capture
 import catalog
 import effect
 import limiter
@@ -145,6 +146,20 @@ class MixerTest(unittest.TestCase):
         out = mixdown.played(np.array([[0.1], [-0.3], [0.5], [2.0]]))
         np.testing.assert_allclose(out[:2, 0], [0.2 * 0.999, -0.6 * 0.999])
         self.assertTrue(0.7 < out[2, 0] < out[3, 0] < 1.0)
+
+
+class CaptureTest(unittest.TestCase):
+    def test_a_recorded_stretch_is_found_in_the_track_even_across_its_seam(self):
+        track = np.random.default_rng(1).standard_normal((audio.RATE, 2)) * 0.1
+        chunk = audio.frames(0.1)
+        locator = capture.Locator(track, chunk)
+        for offset in (0, 12345, len(track) - chunk // 2):
+            heard = np.concatenate([track, track])[offset : offset + chunk] * 0.5
+            with self.subTest(offset=offset):
+                found, residual, scale = locator.locate(heard)
+                self.assertEqual(found, offset)
+                self.assertLess(residual, -60)
+                self.assertAlmostEqual(scale, 0.5)
 
 
 class CatalogTest(unittest.TestCase):
