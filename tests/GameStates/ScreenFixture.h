@@ -13,6 +13,7 @@
 #include "LevelDatas/LevelData.h"
 #include "LevelDatas/PersistentData.h"
 #include "Support/GameHarness.h"
+#include "Vornholm.h"
 
 class ScreenFixture : public ::testing::Test {
  protected:
@@ -67,6 +68,13 @@ class ScreenFixture : public ::testing::Test {
   GameHarness h{11};
   platform::Stage& stage = h.launcher().stage();
   platform::CapturingLog& log = h.log;
+  platform::ManualClock& clock = h.clock;
+  platform::ScriptedLoader& loader = h.loader;
+  platform::MemoryStorage& storage = h.storage;
+  platform::RecordingLinks& links = h.links;
+  static constexpr double kFrame = 1.0 / 60;
+  // The game's main object, once PLAY has been clicked.
+  Vornholm* mainObject() { return h.launcher().main(); }
 };
 
 // Stands in for the battle screen under a battle-end popup: it holds the
