@@ -14,7 +14,7 @@ palette. Effects named by class act on the owners of their subtree:
     castN               N px shadow on whatever is behind, down and a little right
     edge                1 px dark contour on whatever is behind
     glassN              see-through, N eighths opaque; inherited, and never outlined
-    as-RAMP             everything inside in that ramp, each shape at its own step
+    as-RAMP             everything inside in that ramp, each shape at its own step; the outermost wins
     outline             (on the root) a selective outline round the silhouette
 A see-through shape does not mix with what it covers in the drawing: its pixels
 simply let the game's backdrop show through, so it suits glows, ice and shadows
@@ -96,7 +96,7 @@ class Walk:
             elif GLASS.fullmatch(name):
                 alpha = round(OPAQUE * int(name[-1]) / 8)
             elif RECOLOUR.fullmatch(name):
-                recolour = name[3:]
+                recolour = recolour or name[3:]  # the outermost wins: a greyed button greys all of it
         link = re.fullmatch(r"url\(#(.*)\)", element.get("fill", ""))
         if link and link[1] not in self.paints:
             raise ArtError(self.shown_as, f"fill {element.get('fill')} names no paint")

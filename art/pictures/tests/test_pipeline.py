@@ -164,11 +164,12 @@ class RenderTest(ScratchProject):
         # The greyed state of a button: the same drawing, every shape moved into one ramp.
         self.draw("hud/ImgPlaque.svg", """<svg width="60" height="20">
             <rect class="gold4" width="10" height="20"/>
-            <g class="as-stone"><rect class="gold4" x="10" width="10" height="20"/><rect class="red2" x="20" width="10" height="20"/></g></svg>""")
+            <g class="as-stone"><rect class="gold4" x="10" width="10" height="20"/>
+            <g class="as-blue"><rect class="red2" x="20" width="10" height="20"/></g></g></svg>""")
         self.assertEqual(self.render("ImgPlaque")[0], 0)
         plaque = read(self.asset("hud/ImgPlaque.png"))
         self.assertEqual([tuple(plaque[5, x, :3]) for x in (5, 15, 25)],
-                         [(0xF6, 0xC8, 0x3C), (0xB3, 0xA9, 0xA2), (0x66, 0x5C, 0x70)], "gold4, stone4, stone2")
+                         [(0xF6, 0xC8, 0x3C), (0xB3, 0xA9, 0xA2), (0x66, 0x5C, 0x70)], "gold4, stone4, and stone2 inside a nested as-blue")
         self.draw("hud/ImgPlaque.svg", '<svg width="60" height="20"><g class="as-teal"/></svg>')
         status, said = self.render("ImgPlaque")
         self.assertEqual(status, 1)
