@@ -56,12 +56,16 @@ fetch_web_sources() {
   rm -rf "$tmp"
 }
 
-# web_build MODE: builds the browser game in a distribution mode (WEB, OSTRAVELLE
-# or ANDROID) into build/site/<mode>.
+# web_build MODE [NAME] [CMAKE_ARGS...]: builds the browser game in a distribution
+# mode (WEB, OSTRAVELLE or ANDROID) into build/site/NAME (by default the mode's
+# own name, "portal" for the portal's build).
 web_build() {
-  local mode=$1 name
-  name=$(tr '[:upper:]' '[:lower:]' <<<"$mode")
-  [[ $name == ostravelle ]] && name=portal
+  local mode=$1 name=${2:-}
+  shift $(($# < 2 ? $# : 2))
+  if [[ -z $name ]]; then
+    name=$(tr '[:upper:]' '[:lower:]' <<<"$mode")
+    [[ $name == ostravelle ]] && name=portal
+  fi
   need_packages emscripten nodejs cmake ninja-build libstb-dev nlohmann-json3-dev
   fetch_web_sources
   cd "$ROOT"
@@ -69,7 +73,8 @@ web_build() {
   export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
   if [[ ! -f build/web-$name/build.ninja ]]; then
     emcmake cmake -S . -B "build/web-$name" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORNHOLM_MODE="$mode" \
-      -DVORNHOLM_SITE_DIR="$ROOT/build/site/$name" -DVORNHOLM_WEB_SOURCES="$ROOT/build/web-sources" >/dev/null
+      -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+      -DVORNHOLM_SITE_DIR="$ROOT/build/site/$name" -DVORNHOLM_WEB_SOURCES="$ROOT/build/web-sources" "$@" >/dev/null
   fi
   cmake --build "build/web-$name" -j "$JOBS" --target vornholm
 }

@@ -1,5 +1,6 @@
 #include "Engine/Defines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -107,4 +108,53 @@ void Defines::createDebug(platform::Container* container) {
   layer.setMouseChildren(false);
   container->addChild(layer);
   debugMC = &layer;
+}
+
+namespace {
+
+std::unique_ptr<platform::Image> onDebugLayer(platform::PixelBuffer pixels, double x, double y, double alpha) {
+  auto shape = std::make_unique<platform::Image>(std::make_shared<const platform::PixelBuffer>(std::move(pixels)));
+  shape->setPosition(static_cast<float>(x), static_cast<float>(y));
+  shape->setAlpha(static_cast<float>(alpha));
+  Defines::debugMC->addChild(*shape);
+  return shape;
+}
+
+}  // namespace
+
+std::unique_ptr<platform::Image> Defines::createCircle(double radius, std::uint32_t color, double alpha) {
+  if (!DEBUG_MODE || !debugMC || radius <= 0) return nullptr;
+  const int r = static_cast<int>(std::ceil(radius)), size = 2 * r + 1;
+  platform::PixelBuffer pixels(size, size);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const double d = std::hypot(x - r, y - r);
+      // A filled disc with a one-pixel rim drawn at full strength.
+      if (d <= radius) pixels.setPixel(x, y, (d > radius - 1 ? 0xFF000000u : 0x80000000u) | (color & 0xFFFFFF));
+    }
+  }
+  return onDebugLayer(std::move(pixels), -r, -r, alpha);
+}
+
+std::unique_ptr<platform::Image> Defines::createLine(double x1, double y1, double x2, double y2, std::uint32_t color,
+                                                     double alpha, double width) {
+  if (!DEBUG_MODE || !debugMC) return nullptr;
+  const double left = std::min(x1, x2), top = std::min(y1, y2);
+  const int w = static_cast<int>(std::ceil(std::fabs(x2 - x1) + width)),
+            h = static_cast<int>(std::ceil(std::fabs(y2 - y1) + width));
+  platform::PixelBuffer pixels(w, h);
+  const int steps = std::max(1, static_cast<int>(std::max(std::fabs(x2 - x1), std::fabs(y2 - y1))));
+  for (int i = 0; i <= steps; ++i) {
+    const double t = static_cast<double>(i) / steps;
+    const int px = static_cast<int>(x1 + (x2 - x1) * t - left), py = static_cast<int>(y1 + (y2 - y1) * t - top);
+    pixels.fillRect({px, py, static_cast<int>(width), static_cast<int>(width)}, 0xFF000000u | (color & 0xFFFFFF));
+  }
+  return onDebugLayer(std::move(pixels), left, top, alpha);
+}
+
+std::unique_ptr<platform::Image> Defines::createPoint(double x, double y, std::uint32_t color, double alpha,
+                                                      double size) {
+  if (!DEBUG_MODE || !debugMC) return nullptr;
+  const int s = std::max(1, static_cast<int>(size));
+  return onDebugLayer(platform::PixelBuffer(s, s, 0xFF000000u | (color & 0xFFFFFF)), x - s / 2.0, y - s / 2.0, alpha);
 }

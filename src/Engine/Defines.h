@@ -4,6 +4,7 @@
 // its layers, lists, pools and castles, the mouse state, the pause flag, and the
 // few operations used everywhere. Static members only. A slot that nothing has
 // filled reads null. Types of the floors above are only declared here.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -171,7 +172,14 @@ class Defines {
   static void muteSound();
   static void pausedSound(bool value);
 
+  // Debug builds only (DEBUG_MODE): the debug layer and shapes drawn on it, each
+  // owned by the caller; null otherwise.
   static void createDebug(platform::Container* container);
+  static std::unique_ptr<platform::Image> createCircle(double radius, std::uint32_t color, double alpha = 0.2);
+  static std::unique_ptr<platform::Image> createLine(double x1, double y1, double x2, double y2, std::uint32_t color,
+                                                     double alpha = 0.7, double width = 1);
+  static std::unique_ptr<platform::Image> createPoint(double x, double y, std::uint32_t color, double alpha = 0.7,
+                                                      double size = 1);
 
  private:
   inline static bool paused_ = false;

@@ -13,7 +13,11 @@ palette. Effects named by class act on the owners of their subtree:
     formN               N px shade crescent at the lower right, a thinner highlight opposite
     castN               N px shadow on whatever is behind, down and a little right
     edge                1 px dark contour on whatever is behind
+    glassN              see-through, N eighths opaque; inherited, and never outlined
     outline             (on the root) a selective outline round the silhouette
+A see-through shape does not mix with what it covers in the drawing: its pixels
+simply let the game's backdrop show through, so it suits glows, ice and shadows
+that lie over nothing else of their own picture.
 Gradients are dithered: their stops carry the step classes.
 """
 import io
@@ -32,6 +36,8 @@ SHAPES = {"path", "rect", "circle", "ellipse", "polygon", "polyline", "line"}
 TONES = {"dim": ("#000", 1), "dim2": ("#000", 2), "lit": ("#fff", 1), "lit2": ("#fff", 2)}
 PENS = {"ln", "puff"}
 EFFECT = re.compile(r"edge|form[1-9]|cast[1-9]")
+GLASS = re.compile(r"glass([1-7])")
+OPAQUE = 255
 ROOT_FLAGS = {"outline"}
 # A step s is drawn as the grey 104 + 8 s, so that a sixteenth of black or white moves it about one step.
 GREY_BASE, GREY_STEP = 104, 8
@@ -52,6 +58,7 @@ class Walk:
         self.owners = []  # (element, pen) of every shape that owns pixels; owner k + 1
         self.ramps = [0]  # ramp index per owner; 0 is "nobody"
         self.dithered = [False]
+        self.alphas = [OPAQUE]  # opacity per owner, from glassN
         self.tones = []  # shapes that only shade
         self.effects = []  # (class, first owner, owner after the last)
 
@@ -60,6 +67,7 @@ class Walk:
         names = element.get("class", "").split()
         for name in names:
             known = self.palette.is_ink(name) or name in TONES or name in PENS or EFFECT.fullmatch(name)
+            known = known or GLASS.fullmatch(name)
             if not known and not (element.tag == "svg" and name in ROOT_FLAGS):
                 raise ArtError(self.shown_as, f"unknown class {name!r} on <{element.tag}>")
         return names
@@ -70,8 +78,8 @@ class Walk:
         element.set("fill", "none" if pen == "ln" else colour)
         element.set("stroke", colour if pen else "none")
 
-    def visit(self, element, ink="steel0", pen=None):
-        """Walks `element` and its subtree with the inherited ink and pen."""
+    def visit(self, element, ink="steel0", pen=None, alpha=OPAQUE):
+        """Walks `element` and its subtree with the inherited ink, pen and opacity."""
         names = self.classes(element)
         first = len(self.ramps)
         for name in names:
@@ -79,6 +87,8 @@ class Walk:
                 ink = name
             elif name in PENS:
                 pen = name
+            elif GLASS.fullmatch(name):
+                alpha = round(OPAQUE * int(name[-1]) / 8)
         link = re.fullmatch(r"url\(#(.*)\)", element.get("fill", ""))
         if link and link[1] not in self.paints:
             raise ArtError(self.shown_as, f"fill {element.get('fill')} names no paint")
@@ -86,12 +96,12 @@ class Walk:
             step = int(ink[-1]) if ink not in TONES else 3
             element.set("stop-color", grey(step))
         elif element.tag in SHAPES:
-            self.shape(element, ink, pen, link)
+            self.shape(element, ink, pen, link, alpha)
         for child in element:
-            self.visit(child, ink, pen)
+            self.visit(child, ink, pen, alpha)
         self.effects.extend((name, first, len(self.ramps)) for name in names if EFFECT.fullmatch(name))
 
-    def shape(self, element, ink, pen, link):
+    def shape(self, element, ink, pen, link, alpha):
         """Sorts one shape into the owners or the tones."""
         paint = self.paints[link[1]] if link else None
         if (paint is not None and paint.tag == "pattern") or (element.get("filter") and ink not in TONES):
@@ -112,6 +122,7 @@ class Walk:
             self.owners.append((element, pen))
             self.ramps.append(self.palette.index(re.sub(r"\d$", "", ink)))
             self.dithered.append(paint is not None)
+            self.alphas.append(alpha)
 
 
 def rasterise(root, shown_as):
@@ -149,8 +160,12 @@ def apply_effects(effects, owner, level):
     return level, contour, shade
 
 
-def shade(root, palette, shown_as):
-    """Renders an expanded drawing; returns (RGBA pixels, team mask)."""
+def shade(root, palette, shown_as, painted=None):
+    """Renders an expanded drawing; returns (RGBA pixels, team mask).
+
+    With `painted`, a ramp's name, the team shapes are painted in that ramp at the
+    steps they were drawn with, instead of being left clear for the tinted layer.
+    """
     defs = root.find("defs")
     paints = {paint.get("id"): paint for paint in (defs if defs is not None else [])}
     walk = Walk(palette, shown_as, paints)
@@ -178,14 +193,21 @@ def shade(root, palette, shown_as):
     level[contour] = np.clip(level[contour] - 2, 0, 1)
     ramp = np.array(walk.ramps)[owner]
     team = solid & (ramp == palette.index(TEAM))
+    if painted is not None:
+        ramp = np.where(team, palette.index(painted), ramp)
     body = palette.table[ramp, level] * solid[..., None]
+    alpha = np.array(walk.alphas)[owner]
+    body[..., 3] = body[..., 3] * alpha // OPAQUE
     if "outline" in root.get("class", "").split():
-        outline(body, solid, ramp, level, team, palette)
+        outline(body, solid & (alpha == OPAQUE), ramp, level, team, palette)
     return body.astype(np.uint8), team
 
 
 def outline(body, solid, ramp, level, team, palette):
-    """Rings the silhouette in the darkest step of whatever it wraps, softer above bright tops."""
+    """Rings the solid silhouette in the darkest step of whatever it wraps, softer above bright tops.
+
+    See-through pixels count as outside, so a shadow or glow is neither ringed nor rings.
+    """
     inked = np.where(team, palette.index("steel"), ramp)
     for dx, dy in ((0, -1), (-1, 0), (1, 0), (0, 1)):
         rim = ~solid & shift(solid, dx, dy)

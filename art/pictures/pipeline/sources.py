@@ -15,6 +15,7 @@ from . import font
 from .drawing import Library
 from .errors import ArtError
 from .grids import grid_size, parse_grids, part_element
+from .palette import TEAM
 from .shading import shade
 from .standin import render_standin
 
@@ -160,6 +161,23 @@ def grid_drawing(path, picture, shown_as):
     return root
 
 
+def team_treatment(root, palette, shown_as):
+    """What the drawing's root asks of its team shapes with data-team.
+
+    None leaves them clear over the tinted layer; "layer" makes the picture itself a
+    team layer, white where they show; a ramp's name paints them in that ramp.
+    """
+    value = root.get("data-team")
+    if value is not None and value != "layer" and (value == TEAM or value not in palette.ramps):
+        raise ArtError(shown_as, f'data-team="{value}" is neither "layer" nor a ramp of the palette')
+    return value
+
+
+def white(team):
+    """The flat white layer of a team mask."""
+    return np.uint8(team[..., None] * np.full(4, 255))
+
+
 def render_job(job, workshop):
     """Renders one job; returns {picture: RGBA array}."""
     picture = job.picture
@@ -173,10 +191,16 @@ def render_job(job, workshop):
     else:
         root = workshop.library.load(job.source)
         check_size(picture, *svg_size(root, shown_as), shown_as)
-    body, team = shade(root, workshop.palette, shown_as)
+    treatment = team_treatment(root, workshop.palette, shown_as)
+    painted = treatment if treatment not in (None, "layer") else None
+    body, team = shade(root, workshop.palette, shown_as, painted)
+    if treatment == "layer":
+        if job.mask is not None:
+            raise ArtError(shown_as, 'is a team layer itself (data-team="layer"), so it names no other with data-mask')
+        return {picture: white(team)}
     rendered = {picture: body}
     if job.mask is not None:
-        rendered[job.mask] = np.uint8(team[..., None] * np.full(4, 255))
-    elif team.any():
+        rendered[job.mask] = white(team)
+    elif team.any() and painted is None:
         raise ArtError(shown_as, "uses the team ramp but names no team layer with data-mask")
     return rendered

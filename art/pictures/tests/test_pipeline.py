@@ -131,6 +131,35 @@ class RenderTest(ScratchProject):
         # Two glyphs 7 px apart, less the last clear column, at twice the size: 26 px centred on 30.
         self.assertEqual((columns.min(), columns.max(), rows.min()), (17, 42, 2))
 
+    def test_see_through_shapes_keep_their_opacity_and_stay_out_of_the_outline(self):
+        self.draw("marks/ImgGem.svg", """<svg width="6" height="2" class="outline">
+            <rect class="steel0 glass3" x="0" y="0" width="3" height="2"/>
+            <rect class="gold4 glass7" x="3" y="0" width="1" height="2"/></svg>""")
+        (self.root / "art" / "pictures" / "src" / "marks" / "ImgGem.px").unlink()
+        self.assertEqual(self.render("ImgGem")[0], 0)
+        alpha = read(self.asset("marks/ImgGem.png"))[..., 3]
+        # Three eighths and seven eighths of 255, and no ring round either shape.
+        self.assertEqual(alpha[0].tolist(), [96, 96, 96, 223, 0, 0])
+
+    def test_team_shapes_can_be_painted_or_drawn_as_a_layer_of_their_own(self):
+        # Painted: the figure is complete in blue and its layer is still written.
+        self.draw("units/ImgFigure.svg", FIGURE.format(width=12).replace("<svg ", '<svg data-team="blue" '))
+        self.assertEqual(self.render()[0], 0)
+        figure, team = read(self.asset("units/ImgFigure.png")), read(self.asset("units/ImgFigureClothes.png"))
+        self.assertEqual(tuple(figure[2, 8]), (0x34, 0x70, 0xCC, 255), "blue3 where team3 was drawn")
+        self.assertTrue((team[2, 8] == 255).all())
+        # A layer of its own: white where the team shows, clear where stone hides it.
+        self.draw("hud/ImgPlaque.svg", """<svg width="60" height="20" data-team="layer">
+            <rect class="team3" width="20" height="20"/><rect class="stone3" x="10" width="20" height="20"/></svg>""")
+        self.assertEqual(self.render("ImgPlaque")[0], 0)
+        plaque = read(self.asset("hud/ImgPlaque.png"))
+        self.assertEqual([plaque[5, 5, 3], plaque[5, 15, 3], plaque[5, 40, 3]], [255, 0, 0])
+        self.assertTrue((plaque[5, 5] == 255).all())
+        self.draw("units/ImgFigure.svg", FIGURE.format(width=12).replace("<svg ", '<svg data-team="teal" '))
+        status, said = self.render()
+        self.assertEqual(status, 1)
+        self.assertIn('data-team="teal" is neither "layer" nor a ramp of the palette', said)
+
     def test_team_colour_needs_a_layer_to_go_to(self):
         self.draw("units/ImgFigure.svg", FIGURE.format(width=12).replace(' data-mask="ImgFigureClothes"', ""))
         status, said = self.render()
