@@ -48,7 +48,7 @@ class PlayStateTest : public PlayFixture {
     ASSERT_TRUE(runUntil([&] { return text.waitingText && !text.writtingText; }, 3));
     clickAt(400, 300);
   }
-  Game& game() { return *main->game(); }
+  Game& game() { return *h.game(); }
   void fell(CastleBase& castle) { castle.hurt(castle.health() + 1); }
 };
 
@@ -79,7 +79,7 @@ TEST_F(PlayStateTest, AWinStoresTheProgressAndLeadsThroughTheEndSpeechToTheMap) 
   EXPECT_EQ(b.state, MatchState::ClosingWin);
   EXPECT_TRUE(blue().finishedGame);
   EXPECT_EQ(PersistentData::currentLevel, 1u);
-  EXPECT_TRUE(storage.records.count(PersistentData::cookieName));
+  EXPECT_TRUE(h.storage.records.count(PersistentData::cookieName));
   EXPECT_TRUE(Defines::heroDefinitions->find(LevelData::CHARACTER_MAGNUS_STEELBLADE)->canUse);
   EXPECT_TRUE(red().surrenderFlag.visible());
   EXPECT_LT(red().surrenderFlag.velocityY, 0);
@@ -140,7 +140,7 @@ TEST_F(PlayStateTest, SurrenderIsOfferedOnlyWhileTheMatchIsUndecided) {
   fell(red());
   for (int frame = 0; frame < 4; ++frame) {
     EXPECT_FALSE(b.surrenderAllowed()) << frame;
-    main->onFocusLost();
+    h.focusLost();
     step();
     EXPECT_FALSE(game().surrender->enabled()) << frame;
     clickCentre(*game().surrender);

@@ -112,15 +112,11 @@ class SpellBattle : public PlayFixture {
 
   // One frame of the game, with any shake that starts in it measured.
   void frame() {
-    stage.applyInput();
-    loader.poll();
-    clock.advance(kFrame * 1000);
-    main->onEnterFrame();
+    h.step();
     ++frames;
     if (recordShakes) measureShake();
-    platform::Tweens::global().advance(static_cast<float>(kFrame));
-    stage.updateHover();
   }
+  static constexpr double kFrame = 1.0 / 60;
   double now() const { return frames * kFrame; }
   // Frames until the condition holds; false when it never does within `limit` seconds.
   template <class Condition>
