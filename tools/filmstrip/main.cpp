@@ -4,7 +4,7 @@
 // draws the most.
 //
 //   vornholm-filmstrip CLIP.json [FRAME ...] [--out STRIP.png] [--mirror] [--full] [--backdrop PICTURE.png]
-//                      [--play CHILD@FRAME] [--hold CHILD=FRAME]
+//                      [--play CHILD@FRAME] [--hold CHILD=FRAME] [--centred]
 //
 // The clip's pictures are read from parts.json and parts/ beside it. Without
 // frames it shows the clip's own "filmstrip" frames, or eight spread over it.
@@ -14,6 +14,8 @@
 // Child clips are code's to drive: --play starts one from its frame 1 when the
 // clip enters the given frame, --hold keeps one on a frame. With either, the
 // clip is played from frame 1 as the game plays it, one frame per frame.
+// --centred places a clip drawn about its middle at half its size, as the
+// sponsor's screen places its logo.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +60,7 @@ struct Options {
   std::string backdrop;
   bool mirror = false;
   bool full = false;
+  bool centred = false;
 };
 
 std::optional<std::vector<std::byte>> readFile(const std::string& path) {
@@ -111,6 +114,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
       options.mirror = true;
     } else if (arg == "--full") {
       options.full = true;
+    } else if (arg == "--centred") {
+      options.centred = true;
     } else if (!arg.empty() && arg[0] == '-') {
       return false;
     } else if (options.clip.empty()) {
@@ -200,6 +205,7 @@ int run(const Options& options) {
     clip.setX(platform::Stage::kWidth);
     clip.setScaleX(-1);
   }
+  if (options.centred) clip.setPosition(clip.width() / 2, clip.height() / 2);
   stage.root().addChild(clip);
   for (const ChildCue& cue : options.cues) {
     platform::Clip* child = clip.childClip(cue.name);
@@ -257,7 +263,7 @@ int main(int argc, char** argv) {
   if (!parseOptions(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: vornholm-filmstrip CLIP.json [FRAME ...] [--out STRIP.png] [--mirror] [--full] "
-                 "[--backdrop PICTURE.png] [--play CHILD@FRAME] [--hold CHILD=FRAME]\n");
+                 "[--backdrop PICTURE.png] [--play CHILD@FRAME] [--hold CHILD=FRAME] [--centred]\n");
     return 2;
   }
   return run(options);
