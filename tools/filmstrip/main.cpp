@@ -4,7 +4,7 @@
 // draws the most.
 //
 //   vornholm-filmstrip CLIP.json [FRAME ...] [--out STRIP.png] [--mirror] [--full] [--backdrop PICTURE.png]
-//                      [--play CHILD@FRAME] [--hold CHILD=FRAME] [--centred]
+//                      [--play CHILD@FRAME] [--hold CHILD=FRAME] [--centred] [--time]
 //
 // The clip's pictures are read from parts.json and parts/ beside it. Without
 // frames it shows the clip's own "filmstrip" frames, or eight spread over it.
@@ -15,8 +15,11 @@
 // clip enters the given frame, --hold keeps one on a frame. With either, the
 // clip is played from frame 1 as the game plays it, one frame per frame.
 // --centred places a clip drawn about its middle at half its size, as the
-// sponsor's screen places its logo.
+// sponsor's screen places its logo. --time draws every frame of the clip once
+// more and says how long the slowest took and the mean, with the renderer the
+// window has (off screen, the software one).
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -61,6 +64,7 @@ struct Options {
   bool mirror = false;
   bool full = false;
   bool centred = false;
+  bool time = false;
 };
 
 std::optional<std::vector<std::byte>> readFile(const std::string& path) {
@@ -116,6 +120,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
       options.full = true;
     } else if (arg == "--centred") {
       options.centred = true;
+    } else if (arg == "--time") {
+      options.time = true;
     } else if (!arg.empty() && arg[0] == '-') {
       return false;
     } else if (options.clip.empty()) {
@@ -249,6 +255,21 @@ int run(const Options& options) {
   }
   if (!sheet.savePng(options.out)) return std::fprintf(stderr, "%s: cannot write\n", options.out.c_str()), 2;
 
+  if (options.time) {
+    double slowest = 0, total = 0;
+    int slowestFrame = 1;
+    for (int frame = 1; frame <= clip.totalFrames(); ++frame) {
+      clip.gotoAndStop(frame);
+      const auto start = std::chrono::steady_clock::now();
+      window->present(stage);
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      total += ms;
+      if (ms > slowest) slowest = ms, slowestFrame = frame;
+    }
+    std::printf("%s: slowest frame %d took %.2f ms, the mean %.2f ms\n", stemOf(options.clip).c_str(), slowestFrame,
+                slowest, total / clip.totalFrames());
+  }
+
   const platform::ClipReport report = platform::checkClip(parsed.data);
   std::printf("%s: %d draws at frame %d; wrote %s\n", stemOf(options.clip).c_str(), report.mostDraws,
               report.busiestFrame, options.out.c_str());
@@ -263,7 +284,7 @@ int main(int argc, char** argv) {
   if (!parseOptions(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: vornholm-filmstrip CLIP.json [FRAME ...] [--out STRIP.png] [--mirror] [--full] "
-                 "[--backdrop PICTURE.png] [--play CHILD@FRAME] [--hold CHILD=FRAME] [--centred]\n");
+                 "[--backdrop PICTURE.png] [--play CHILD@FRAME] [--hold CHILD=FRAME] [--centred] [--time]\n");
     return 2;
   }
   return run(options);
