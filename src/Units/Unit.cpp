@@ -85,18 +85,27 @@ double Unit::attackTick() const {
   return (_attackTick + attackTickBonus) * buff(stats_.upgrades.attackTick, 1) * attackTickMult;
 }
 
-void Unit::init() {
-  EntitySprite::init();
-  _crit = 1, critBonus = 0, critMult = 1;
-  _dodge = 1, dodgeBonus = 0, dodgeMult = 1;
-  _inaccuracy = 1, inaccuracyBonus = 0, inaccuracyMult = 1;
+void Unit::resetModifiers() {
+  critBonus = dodgeBonus = inaccuracyBonus = 0;
+  critMult = dodgeMult = inaccuracyMult = 1;
   attackTimer = 0;
-  _attackTick = 1, attackTickBonus = 0, attackTickMult = 1;
+  attackTickBonus = 0;
+  attackTickMult = 1;
+}
+
+void Unit::clearEffectsAndMotion() {
   ironSkinEffect = hermesSpeedEffect = gaiaFuryEffect = false;
   barbarialandEffect = stunControlEffect = countdownOfDoomEffect = false;
   ironSkinTimer = hermesSpeedTimer = gaiaFuryTimer = 0;
   barbarialandTimer = stunControlTimer = countdownOfDoomTimer = 0;
   velocityX = velocityY = accelerationX = accelerationY = 0;
+}
+
+void Unit::init() {
+  EntitySprite::init();
+  _crit = _dodge = _inaccuracy = _attackTick = 1;
+  resetModifiers();
+  clearEffectsAndMotion();
   status = NO_COMMAND;
   defendCastle();
   state = UnitState::ReturnHome;
@@ -150,6 +159,13 @@ void Unit::update() {
   }
   attacking = target ? ATTACKING_UNIT : isOnHostileCastle() ? ATTACKING_CASTLE : ATTACKING_NONE;
   EntitySprite::update();
+  if (status == ATTACK) {
+    attackStep();
+  } else if (status == DEFEND) {
+    defendStep();
+  }
+  afterFight();
+  faceMotion();
 }
 
 void Unit::commandStep() {
@@ -217,6 +233,7 @@ void Unit::attack() {
   radiusVisionMultDefense = 1;
   attackCastle();
   state = UnitState::Idle;
+  walk();
 }
 
 void Unit::defend() {
@@ -227,6 +244,7 @@ void Unit::defend() {
   radiusVisionMultDefense = unitType == UNIT_RANGED ? kDefenseVisionRanged : kDefenseVisionMelee;
   target = nullptr;
   state = UnitState::ReturnHome;
+  walk();
 }
 
 void Unit::disableUnit() {
@@ -288,6 +306,46 @@ void Unit::chaseStep() {
   velocityX = velocityY = 0;
   play("standby");
   state = UnitState::Fight;
+}
+
+void Unit::marchStep() {
+  if (isOnHostileCastle() && !target) {
+    play("standby");
+    attackTimer += Tick::ftime;
+    if (attackTimer > attackTick()) {
+      startStrike();
+      state = UnitState::CastleStrike;
+    }
+  } else {
+    walk();
+    attackTimer = 0;
+  }
+  if (target) state = UnitState::Engage;
+}
+
+void Unit::waitToStrike() {
+  if (!targetInReach()) {
+    walk();
+    state = UnitState::Chase;
+    return;
+  }
+  attackTimer += Tick::ftime;
+  if (attackTimer > attackTick()) {
+    startStrike();
+    state = UnitState::Strike;
+  }
+}
+
+void Unit::startStrike() {
+  attackTimer = 0;
+  play("attack", true);
+}
+
+void Unit::resumeMarchIfTargetLost() {
+  if (!hasLostTarget()) return;
+  target = nullptr;
+  attackCastle();
+  state = UnitState::Idle;
 }
 
 void Unit::guard() {

@@ -88,17 +88,8 @@ void Unit::resurect(double hpPercent) {
 
   speedBonus = damageBonus = radiusAttackBonus = radiusVisionBonus = 0;
   speedMult = damageMult = radiusAttackMult = radiusVisionMult = 1;
-  critBonus = dodgeBonus = inaccuracyBonus = 0;
-  critMult = dodgeMult = inaccuracyMult = 1;
-  attackTimer = 0;
-  attackTickBonus = 0;
-  attackTickMult = 1;
-
-  ironSkinEffect = hermesSpeedEffect = gaiaFuryEffect = false;
-  barbarialandEffect = stunControlEffect = countdownOfDoomEffect = false;
-  ironSkinTimer = hermesSpeedTimer = gaiaFuryTimer = 0;
-  barbarialandTimer = stunControlTimer = countdownOfDoomTimer = 0;
-  velocityX = velocityY = accelerationX = accelerationY = 0;
+  resetModifiers();
+  clearEffectsAndMotion();
 
   status = NO_COMMAND;
   defendCastle();
