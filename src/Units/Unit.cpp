@@ -1,15 +1,12 @@
 #include "Units/Unit.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "Engine/BitmapCache.h"
 #include "Engine/Defines.h"
-#include "Engine/GenericPooler.h"
 #include "Engine/SoundCollection.h"
 #include "Engine/Tick.h"
-#include "Engine/UpMovingText.h"
 #include "Platform/Services.h"
 #include "Utils/MovieClip/MovieClipUtils.h"
 
@@ -18,21 +15,11 @@ namespace {
 constexpr double kDefenseVisionMelee = 1.5;
 constexpr double kDefenseVisionRanged = 1.15;
 constexpr double kGraveStandingTime = 25;
-// The rising damage number.
-constexpr double kTextRise = -50, kTextDrag = 30;
-constexpr double kCritTextScale = 2;
 // The march is aimed once and the steering adds a pixel per second downwards,
 // so a unit ends lower than it aimed, by less than this on the longest march.
 constexpr double kMarchCreep = 18;
 
-constexpr SoundPick kDeathSounds{
-    {&SoundCollection::death1, &SoundCollection::death2, &SoundCollection::death3, &SoundCollection::death4}, 4};
-constexpr SoundPick kDodgeSounds{{&SoundCollection::dodge1, &SoundCollection::dodge2}, 2};
-constexpr SoundPick kCriticalSound{{&SoundCollection::critical}, 1};
-
 double draw() { return platform::services().random->next(); }
-
-double roundHalfUp(double value) { return std::floor(value + 0.5); }
 
 std::vector<int> frameList(const FrameRun& run) {
   std::vector<int> frames;
@@ -282,204 +269,6 @@ void Unit::reaimForSpeed() {
   } else {
     defendCastle();
   }
-}
-
-bool Unit::targetInReach() const {
-  return target && MovieClipUtils::distanceBetween(centerSpriteX(), centerSpriteY(), target->centerSpriteX(),
-                                                   target->centerSpriteY()) <= radiusAttack();
-}
-
-void Unit::chase() {
-  MovieClipUtils::moveTowardsPoint(*this, target->centerSpriteX(), target->centerSpriteY(), speed());
-}
-
-void Unit::engage() {
-  velocityX = velocityY = accelerationX = accelerationY = 0;
-  walk();
-  state = UnitState::Chase;
-}
-
-void Unit::chaseStep() {
-  if (!target) return;
-  chase();
-  if (!targetInReach()) return;
-  velocityX = velocityY = 0;
-  play("standby");
-  state = UnitState::Fight;
-}
-
-void Unit::marchStep() {
-  if (isOnHostileCastle() && !target) {
-    play("standby");
-    attackTimer += Tick::ftime;
-    if (attackTimer > attackTick()) {
-      startStrike();
-      state = UnitState::CastleStrike;
-    }
-  } else {
-    walk();
-    attackTimer = 0;
-  }
-  if (target) state = UnitState::Engage;
-}
-
-void Unit::waitToStrike() {
-  if (!targetInReach()) {
-    walk();
-    state = UnitState::Chase;
-    return;
-  }
-  attackTimer += Tick::ftime;
-  if (attackTimer > attackTick()) {
-    startStrike();
-    state = UnitState::Strike;
-  }
-}
-
-void Unit::startStrike() {
-  attackTimer = 0;
-  play("attack", true);
-}
-
-void Unit::resumeMarchIfTargetLost() {
-  if (!hasLostTarget()) return;
-  target = nullptr;
-  attackCastle();
-  state = UnitState::Idle;
-}
-
-void Unit::guard() {
-  if (!isOnFriendlyCastle()) return;
-  play("standby");
-  if (target && target->alive) {
-    setOnFriendlyCastle(false);
-    state = UnitState::Engage;
-  }
-}
-
-void Unit::faceMotion() {
-  if (velocityX > 0) {
-    setFacing(FACING_RIGHT);
-  } else if (velocityX < 0) {
-    setFacing(FACING_LEFT);
-  }
-}
-
-void Unit::inRange(SpriteBitmap* sighted) {
-  if (frozen()) return;
-  EntitySprite::inRange(sighted);
-}
-
-void Unit::hurt(double damage, SpriteBasic* whoHurtMe, bool crit) {
-  if (!alive) return;
-  auto* attacker = dynamic_cast<Unit*>(whoHurtMe);
-  if (attacker && status == DEFEND && isOnFriendlyCastle() && !target) target = attacker;
-  if (attacker && draw() < (dodge() + attacker->inaccuracy()) / 2) {
-    showText("DODGE", 1);
-    playSound(kDodgeSounds);
-    return;
-  }
-  if (ironSkinEffect) damage *= UnitEffects::IronSkin::DAMAGE_REDUCTION;
-  SpriteBitmap::hurt(damage, whoHurtMe, crit);
-  accessories.healthBar.setBarValue(health());
-  char digits[24];
-  const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(roundHalfUp(damage)));
-  showText(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)), crit ? kCritTextScale : 1);
-}
-
-void Unit::showText(std::string_view text, double scale) {
-  UpMovingText* redText = getRedText(text);
-  if (!redText) return;
-  redText->setScaleX(scale);
-  redText->setScaleY(scale);
-}
-
-UpMovingText* Unit::getRedText(std::string_view text) {
-  if (!Defines::poolerRedText) return nullptr;
-  auto [made, redText] = Defines::poolerRedText->recycle<UpMovingText>(mainMC, owner);
-  if (made) {
-    if (Defines::textGameMC && redText->sprite) Defines::textGameMC->addChild(*redText->sprite);
-    if (Defines::entitiesGame) Defines::entitiesGame->push_back(redText);
-    if (Defines::sortMeText) Defines::sortMeText->push_back(redText);
-    redText->init();
-    redText->loadGraphicText(ResourcePool::ImgFontPressStart2PRed, 5, SpriteSheetText::ALIGN_CENTER, 0, 0, 9, 10);
-  }
-  redText->init();
-  redText->setX(x() - redText->width() / 2);
-  redText->setY(accessories.healthBar.y());
-  redText->velocityY = kTextRise;
-  redText->dragY = kTextDrag;
-  redText->setText(text, SpriteSheetText::ALIGN_CENTER);
-  return redText;
-}
-
-void Unit::critHurt(double damage, SpriteBitmap* victim) {
-  if (!victim) return;
-  const bool critical = draw() < crit();
-  if (critical) {
-    playSound(kCriticalSound);
-    damage *= CRIT_MULT;
-  }
-  victim->hurt(damage, this, critical);
-}
-
-int Unit::lootCount() const {
-  return static_cast<int>(
-      roundHalfUp(maxHealth() / 25 + damage() / 5 + (crit() + dodge()) / 2 * 10 + (5 - attackTick())));
-}
-
-void Unit::kill(bool instaRecycle) {
-  if (!alive) return;
-  if (owner == ENEMY && !instaRecycle) {
-    for (int n = lootCount(); n > 0; --n) getItem();
-  }
-  if (instaRecycle) accessories.iceDebuff.setVisible(false);
-  // A pillar still rising would show the raised mark over the remains.
-  accessories.resurrect.play("none");
-  accessories.resurrect.setVisible(false);
-  SpriteBitmap::kill(instaRecycle);
-  target = nullptr;
-  velocityX = velocityY = accelerationX = accelerationY = 0;
-  if (!instaRecycle) playSound(kDeathSounds);
-  if (CastleBase* own = castle()) own->population -= population;
-  setVisible(false);
-  accessories.healthBar.setVisible(false);
-  disableBuffs();
-  status = NO_COMMAND;
-  if (!instaRecycle) {
-    state = UnitState::Dying;
-    return;
-  }
-  // The object may be trained again in this very frame: nothing of this life
-  // may hang on, on the field or in anyone's fight.
-  titanicGrowth(false);
-  accessories.hideOverlays();
-  forgetAsTarget();
-  recycleMe = true;
-  state = UnitState::Free;
-}
-
-void Unit::forgetAsTarget() {
-  const std::vector<SpriteBasic*>* hostile = isAlly() ? Defines::enemies : Defines::allies;
-  if (!hostile) return;
-  for (std::size_t i = 0; i < hostile->size(); ++i) {
-    auto* entity = dynamic_cast<EntitySprite*>((*hostile)[i]);
-    if (entity && entity->target == this) entity->target = nullptr;
-  }
-}
-
-ItemDrop* Unit::getItem() {
-  if (!Defines::poolerItems) return nullptr;
-  auto [made, token] = Defines::poolerItems->recycle<ItemDrop>(mainMC);
-  if (made) {
-    if (Defines::gameMC && token->sprite) Defines::gameMC->addChild(*token->sprite);
-    if (Defines::entitiesGame) Defines::entitiesGame->push_back(token);
-  }
-  token->init();
-  token->dropChance = &dropChance;
-  token->dropQuantity = &dropQuantity;
-  token->dropItem(x(), y() - 1, x() < Defines::stageWidth / 2 ? ItemDrop::LEFT : ItemDrop::RIGHT);
-  return token;
 }
 
 void Unit::playSound(const SoundPick& pick) const {

@@ -11,6 +11,7 @@
 // population, calling init(), placing it and giving it the standing order.
 // From then on the battle screen calls update() once a frame until the unit is
 // free again.
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -151,6 +152,8 @@ class Unit : public EntitySprite {
   void reaimForSpeed();
   UpMovingText* getRedText(std::string_view text);
   ItemDrop* getItem();
+  // How the game rounds what it counts and shows: halves upwards.
+  static double roundHalfUp(double value) { return std::floor(value + 0.5); }
 
   // The kind's fight, one step a frame under each order, and what follows it
   // whatever the order.
