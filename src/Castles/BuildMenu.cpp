@@ -74,7 +74,6 @@ constexpr double kScrollSeconds = 0.1;
 constexpr int kCloseSize = 59, kArrowWidth = 65, kArrowHeight = 71;
 constexpr double kCloseX = 730, kCloseY = 10, kArrowY = 200;
 constexpr double kWindowHeight = 480;
-constexpr int kLabelGlyph = 7, kLabelGlyphHeight = 8;
 
 int ceilDiv(std::size_t n, int d) { return static_cast<int>((n + static_cast<std::size_t>(d) - 1) / d); }
 
@@ -90,10 +89,7 @@ BuildMenu::BuildMenu(PlayerCastle& castle, platform::Container* mainMC, platform
       rightArrow(
           mainMC, [this] { rightArrowButtonHandler(); }, R::ImgRightArrow, kArrowWidth, kArrowHeight),
       upgradeStatusPlayer(mainMC),
-      foodLabel(mainMC),
-      woodLabel(mainMC),
-      mineralLabel(mainMC),
-      populationLabel(mainMC),
+      labels(mainMC),
       castle_(castle),
       mainMC_(mainMC),
       layer_(layer) {
@@ -117,23 +113,8 @@ void BuildMenu::addFrame() {
   upgradeStatusPlayer.setX(70 + UPGRADE_MENU_SPACE);
   upgradeStatusPlayer.setY(1);
   upgradeNoMasked.addChild(*upgradeStatusPlayer.sprite);
-  struct Label {
-    SpriteSheetText& text;
-    int cells;
-    double x;
-    const char* first;
-  };
-  const Label labels[] = {
-      {foodLabel, 3, 40, "0"}, {woodLabel, 3, 120, "0"}, {mineralLabel, 3, 200, "0"}, {populationLabel, 5, 400, "0/0"}};
-  for (const Label& l : labels) {
-    l.text.init();
-    l.text.loadGraphicText(R::ImgFontPressStart2PNoSpaceWhite, l.cells, SpriteSheetText::ALIGN_RIGHT, 0, 0, kLabelGlyph,
-                           kLabelGlyphHeight);
-    l.text.setText(l.first, SpriteSheetText::ALIGN_RIGHT);
-    l.text.setX(upgradeStatusPlayer.x() + l.x);
-    l.text.setY(upgradeStatusPlayer.y() + 13);
-    upgradeNoMasked.addChild(*l.text.sprite);
-  }
+  labels.create({.foodX = 40, .woodX = 120, .mineralX = 200, .populationX = 400, .y = 13, .populationCells = 5},
+                upgradeStatusPlayer.x(), upgradeStatusPlayer.y(), &upgradeNoMasked);
   // The window stays where it is on the stage while the strip moves behind it.
   upgradeMask.init();
   const int windowWidth = VISIBLE_COLUMNS * UPGRADE_MENU_WIDTH + (VISIBLE_COLUMNS - 1) * UPGRADE_MENU_SPACE;
@@ -277,15 +258,6 @@ void BuildMenu::refresh() {
   }
 }
 
-void BuildMenu::setLabels(int food, int wood, int mineral, int population, int populationLimit) {
-  auto shown = [](int stock) { return std::to_string(std::min(stock, Castle::MAX_STOCK)); };
-  foodLabel.setText(shown(food), SpriteSheetText::ALIGN_RIGHT);
-  woodLabel.setText(shown(wood), SpriteSheetText::ALIGN_RIGHT);
-  mineralLabel.setText(shown(mineral), SpriteSheetText::ALIGN_RIGHT);
-  populationLabel.setText(std::to_string(population) + "/" + std::to_string(populationLimit),
-                          SpriteSheetText::ALIGN_RIGHT);
-}
-
 void BuildMenu::destroy() {
   platform::Tweens::global().killTweensOf(&upgradeMasked);
   for (auto* list : {&menuButtons, &menuButtonsMini, &menuButtonsMicro}) {
@@ -297,7 +269,7 @@ void BuildMenu::destroy() {
   rightArrow.destroy();
   upgradeMask.destroy();
   upgradeStatusPlayer.destroy();
-  for (SpriteSheetText* label : {&foodLabel, &woodLabel, &mineralLabel, &populationLabel}) label->destroy();
+  labels.destroy();
   background.destroy();
   Defines::cleanMovieClip(&upgradeNoMasked);
   Defines::cleanMovieClip(&upgradeMasked);

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "Castles/MenuOption.h"
+#include "Castles/StockLabels.h"
 #include "Engine/SpriteBitmap.h"
-#include "Engine/SpriteSheetText.h"
 #include "GUI/SpriteButton.h"
 #include "GUI/SpriteHighlightButton.h"
 
@@ -51,8 +51,6 @@ class BuildMenu {
 
   // The menu-mode refresh: panels, buttons, arrows and the upgrade icons' looks.
   void refresh();
-  // The status labels (also while closed).
-  void setLabels(int food, int wood, int mineral, int population, int populationLimit);
   void destroy();
 
   platform::Container upgradeNoMasked;  // the fixed frame
@@ -62,7 +60,7 @@ class BuildMenu {
   SpriteHighlightButton closeUpgradeMenu;
   SpriteButton leftArrow, rightArrow;
   SpriteBitmap upgradeStatusPlayer;
-  SpriteSheetText foodLabel, woodLabel, mineralLabel, populationLabel;
+  StockLabels labels;  // kept up to date also while the menu is closed
   std::vector<std::unique_ptr<MenuOption>> menuButtons, menuButtonsMini, menuButtonsMicro;
   double scrollingIncrement = UPGRADE_MENU_WIDTH + UPGRADE_MENU_SPACE;
   int UPGRADE_MENU_RIGHT_LIMIT = 0;  // the lowest x the strip scrolls to

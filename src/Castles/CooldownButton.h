@@ -3,9 +3,6 @@
 // `cooldownMult`; the unit bar's training buttons are UnitCooldownButtons, which
 // also carry the kind they train. Its owner updates it once a frame and sets
 // `enabled` from whether the action can be taken.
-//
-// States: Ready -> (accepted click) Requested -> (next update: timer 0)
-// CoolingDown -> (timer strictly past the period) Ready.
 #include <cstdint>
 #include <functional>
 
@@ -13,24 +10,20 @@
 
 class CooldownButton : public SweepButton {
  public:
-  enum class State : unsigned { Ready = 0, Requested = 1, CoolingDown = 2 };
-
   CooldownButton(platform::Container* mainMC, std::function<void()> callback, const PictureAsset& image,
                  const PictureAsset& cooldownImage, int frameWidth, int frameHeight, double cooldownTick,
                  double maskHeight, platform::Container* mcToAdd);
-
-  void update() override;
-
-  State state() const { return state_; }
 
   double cooldownTick;
   double cooldownMult = 1;
 
  protected:
-  void accepted() override;
-
- private:
-  State state_ = State::Ready;
+  // A callback that trains nothing still starts the cooldown.
+  void accepted() override {
+    if (const auto callback = callbackClicked) callback();
+  }
+  double cooldownPeriod() const override { return cooldownTick * cooldownMult; }
+  double restTimer() const override { return 0; }
 };
 
 class UnitCooldownButton : public CooldownButton {

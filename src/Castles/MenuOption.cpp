@@ -162,19 +162,20 @@ void MenuOption::init() {
 double MenuOption::width() const { return background.width(); }
 double MenuOption::height() const { return background.height(); }
 
+// The panel's own container holds nothing; it only keeps the position.
 void MenuOption::setX(double value) {
-  x_ = value;
+  SpriteBitmap::setX(value);
   place();
 }
 
 void MenuOption::setY(double value) {
-  y_ = value;
+  SpriteBitmap::setY(value);
   place();
 }
 
 void MenuOption::place() {
   if (!made_) return;
-  const double x = x_, y = y_, w = background.width();
+  const double x = this->x(), y = this->y(), w = background.width();
   background.setX(x);
   background.setY(y);
   buildingText.setX(x + w / 2 - buildingText.width() / 2);

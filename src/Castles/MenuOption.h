@@ -80,7 +80,6 @@ class MenuOption : public SpriteBitmap {
   bool rowShown(int row) const;
   bool hasRowTitle(int row) const;
 
-  double x_ = 0, y_ = 0;
   bool made_ = false;
 };
 

@@ -269,7 +269,7 @@ void PlayerCastle::update() {
   } else {
     refreshBattleControls();
   }
-  menu.setLabels(food, wood, mineral, population, populationLimit());
+  menu.labels.show(food, wood, mineral, population, populationLimit());
 }
 
 void PlayerCastle::refreshBattleControls() {

@@ -10,37 +10,9 @@ SpellButton::SpellButton(platform::Container* mainMC, Spell& castSpell, const Pi
       cooldownTick(tick),
       spell(&castSpell) {}
 
+// A cast that fails still starts the cooldown.
 void SpellButton::accepted() {
-  if (spell) spell->cast();  // a cast that fails still starts the cooldown
-  state_ = State::Requested;
-}
-
-void SpellButton::nullSpellCooldown() {
-  block();
-  state_ = State::LockRequested;
-}
-
-void SpellButton::update() {
-  SpriteButton::update();
-  cooldownSprite.update();
-  switch (state_) {
-    case State::Ready:
-      break;
-    case State::Requested:
-      cooldownTimer = 0;
-      state_ = State::CoolingDown;
-      break;
-    case State::CoolingDown:
-      if (sweep(cooldownTick, cooldownTick)) state_ = State::Ready;
-      break;
-    case State::LockRequested:
-      cooldownTimer = 0;
-      state_ = State::Locked;
-      break;
-    case State::Locked:
-      if (sweep(cooldownNullSpellTick, cooldownTick)) state_ = State::Ready;
-      break;
-  }
+  if (spell) spell->cast();
 }
 
 void SpellButton::destroy() {

@@ -35,6 +35,35 @@ void SweepButton::onClickedHandler(const platform::MouseEvent&) {
   if (!_enabled || _onCooldown) return;
   accepted();
   block();
+  state_ = State::Requested;
+}
+
+void SweepButton::requestLock() {
+  block();
+  state_ = State::LockRequested;
+}
+
+void SweepButton::update() {
+  SpriteButton::update();
+  cooldownSprite.update();
+  switch (state_) {
+    case State::Ready:
+      break;
+    case State::Requested:
+      cooldownTimer = 0;
+      state_ = State::CoolingDown;
+      break;
+    case State::CoolingDown:
+      if (sweep(cooldownPeriod())) state_ = State::Ready;
+      break;
+    case State::LockRequested:
+      cooldownTimer = 0;
+      state_ = State::Locked;
+      break;
+    case State::Locked:
+      if (sweep(lockPeriod())) state_ = State::Ready;
+      break;
+  }
 }
 
 void SweepButton::block() {
@@ -43,13 +72,13 @@ void SweepButton::block() {
   cooldownSprite.setVisible(true);
 }
 
-bool SweepButton::sweep(double period, double restTimer) {
+bool SweepButton::sweep(double period) {
   cooldownTimer += Tick::ftime;
   if (period > 0) cooldownSprite.setY(y() + maskHeight * cooldownTimer / period);
   if (period > 0 && cooldownTimer <= period) return false;
   cooldownSprite.setVisible(false);
   _onCooldown = false;
-  cooldownTimer = restTimer;
+  cooldownTimer = restTimer();
   return true;
 }
 

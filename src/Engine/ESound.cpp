@@ -27,8 +27,11 @@ ESound::ESound(const SoundAsset& so, bool autoPlay, double vol, double start, in
 platform::Mixer::SoundId ESound::prepare(const SoundAsset& asset) {
   auto& sounds = prepared();
   if (const auto it = sounds.find(asset.name); it != sounds.end()) return it->second;
+  // Without a mixer nothing is decoded, and nothing is remembered: a mixer
+  // installed later still gets the sound.
+  if (!mixer()) return -1;
   platform::Mixer::SoundId id = -1;
-  if (const auto bytes = assets::bytesOf(asset.path); bytes && mixer()) {
+  if (const auto bytes = assets::bytesOf(asset.path)) {
     id = mixer()->load(*bytes, isMusic(asset));
   } else {
     platform::log("missing sound " + std::string(asset.name));

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "Castles/Castle.h"
 #include "Engine/Defines.h"
 #include "Engine/ESound.h"
 #include "GameStates/BattleLayers.h"
@@ -18,9 +17,8 @@ namespace {
 using L = LevelIdentifiers;
 using R = ResourcePool;
 
-constexpr int kSmallGlyph = 7, kSmallGlyphHeight = 8;
 constexpr int kGlyph = 9, kGlyphHeight = 10;
-constexpr int kStockCells = 3, kPopulationCells = 6, kClockCells = 8, kClockRows = 2;
+constexpr int kClockCells = 8, kClockRows = 2;
 constexpr int kButtonWidth = 47, kButtonHeight = 23;
 constexpr int kPortraitWidth = 102, kPortraitHeight = 104;  // anchored at the bottom centre
 
@@ -53,16 +51,6 @@ void ignoreMouse(SpriteBitmap& piece) {
   piece.sprite->setMouseChildren(false);
 }
 
-void label(SpriteSheetText& text, int cells, double x, double y, std::string_view first, platform::Container& layer) {
-  text.init();
-  text.loadGraphicText(R::ImgFontPressStart2PNoSpaceWhite, cells, SpriteSheetText::ALIGN_RIGHT, 0, 0, kSmallGlyph,
-                       kSmallGlyphHeight);
-  text.setText(first, SpriteSheetText::ALIGN_RIGHT);
-  text.setX(x);
-  text.setY(y);
-  layer.addChild(*text.sprite);
-}
-
 std::string twoDigits(long value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
 }  // namespace
@@ -72,10 +60,7 @@ BattleHud::BattleHud(platform::Container* mainMC, std::function<void()> pauseHan
       playerSpellsFrame(mainMC),
       statusPlayerUI(mainMC),
       unitButtonBar(mainMC),
-      foodLabel(mainMC),
-      woodLabel(mainMC),
-      mineralLabel(mainMC),
-      populationLabel(mainMC),
+      stock(mainMC),
       timeLabel(mainMC),
       portraitAlly(mainMC),
       magicBar(mainMC),
@@ -98,11 +83,8 @@ void BattleHud::createUI(const LevelData& level, BattleLayers& layers) {
         layers.uiMCBack);
   place(unitButtonBar, R::ImgUnitButtonBar, 45, 425, layers.uiMCTop);
   ignoreMouse(unitButtonBar);
-  const double statusX = statusPlayerUI.x(), statusY = statusPlayerUI.y();
-  label(foodLabel, kStockCells, statusX + 48, statusY + 11, "0", layers.uiMCTop);
-  label(woodLabel, kStockCells, statusX + 126, statusY + 11, "0", layers.uiMCTop);
-  label(mineralLabel, kStockCells, statusX + 204, statusY + 11, "0", layers.uiMCTop);
-  label(populationLabel, kPopulationCells, statusX + 264, statusY + 11, "0/0", layers.uiMCTop);
+  stock.create({.foodX = 48, .woodX = 126, .mineralX = 204, .populationX = 264, .y = 11, .populationCells = 6},
+               statusPlayerUI.x(), statusPlayerUI.y(), &layers.uiMCTop);
   timeLabel.init();
   timeLabel.loadGraphicText(R::ImgFontPressStart2PWhite, kClockCells, SpriteSheetText::ALIGN_LEFT, 0, 0, kGlyph,
                             kGlyphHeight, kClockRows);
@@ -168,15 +150,6 @@ void BattleHud::updateButtons() {
   soundButton.setFrame(ESound::mute() ? 1 : 0);
 }
 
-void BattleHud::setStock(int food, int wood, int mineral, int population, int populationLimit) {
-  auto shown = [](int stock) { return std::to_string(std::min(stock, Castle::MAX_STOCK)); };
-  foodLabel.setText(shown(food), SpriteSheetText::ALIGN_RIGHT);
-  woodLabel.setText(shown(wood), SpriteSheetText::ALIGN_RIGHT);
-  mineralLabel.setText(shown(mineral), SpriteSheetText::ALIGN_RIGHT);
-  populationLabel.setText(std::to_string(population) + "/" + std::to_string(populationLimit),
-                          SpriteSheetText::ALIGN_RIGHT);
-}
-
 void BattleHud::setClock(double seconds) { timeLabel.setText("  TIME\n" + clockText(seconds)); }
 
 std::string BattleHud::clockText(double t) {
@@ -209,27 +182,12 @@ void BattleHud::loadPortrait(SpriteBitmap& portrait, unsigned heroId) {
 }
 
 void BattleHud::destroy() {
+  stock.destroy();
   if (soundButton.sprite) soundButton.sprite->offAll();
-  for (SpriteBitmap* piece : {&playerSpellsFrame,
-                              &statusPlayerUI,
-                              &unitButtonBar,
-                              static_cast<SpriteBitmap*>(&foodLabel),
-                              static_cast<SpriteBitmap*>(&woodLabel),
-                              static_cast<SpriteBitmap*>(&mineralLabel),
-                              static_cast<SpriteBitmap*>(&populationLabel),
-                              static_cast<SpriteBitmap*>(&timeLabel),
-                              &portraitAlly,
-                              &magicBar,
-                              &backgroundHealthPlayer,
-                              &portraitEnemy,
-                              &enemySpellFrame,
-                              &backgroundHealthIA,
-                              &hearthAlly,
-                              &hearthEnemy,
-                              &manaIcon,
-                              static_cast<SpriteBitmap*>(&pauseButton),
-                              &soundButton,
-                              &background}) {
+  for (SpriteBitmap* piece :
+       {&playerSpellsFrame, &statusPlayerUI, &unitButtonBar, static_cast<SpriteBitmap*>(&timeLabel), &portraitAlly,
+        &magicBar, &backgroundHealthPlayer, &portraitEnemy, &enemySpellFrame, &backgroundHealthIA, &hearthAlly,
+        &hearthEnemy, &manaIcon, static_cast<SpriteBitmap*>(&pauseButton), &soundButton, &background}) {
     piece->destroy();
   }
 }

@@ -5,6 +5,7 @@
 // the castles.
 #include <functional>
 
+#include "Castles/StockLabels.h"
 #include "Engine/SpriteBitmap.h"
 #include "Engine/SpriteSheetText.h"
 #include "GUI/SpriteHighlightButton.h"
@@ -23,7 +24,6 @@ class BattleHud {
 
   // The pause button and the sound button's look.
   void updateButtons();
-  void setStock(int food, int wood, int mineral, int population, int populationLimit);
   void setClock(double seconds);
 
   // The battlefield picture of a level; an id without one logs and shows the first battlefield.
@@ -37,7 +37,8 @@ class BattleHud {
 
   SpriteBitmap background;
   SpriteBitmap playerSpellsFrame, statusPlayerUI, unitButtonBar;
-  SpriteSheetText foodLabel, woodLabel, mineralLabel, populationLabel, timeLabel;
+  StockLabels stock;
+  SpriteSheetText timeLabel;
   SpriteBitmap portraitAlly, magicBar, backgroundHealthPlayer, portraitEnemy, enemySpellFrame;
   SpriteBitmap backgroundHealthIA, hearthAlly, hearthEnemy, manaIcon;
   SpriteHighlightButton pauseButton;

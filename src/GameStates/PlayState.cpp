@@ -115,8 +115,8 @@ void PlayState::update() {
   manageCollisionRadius(layers->allies, layers->enemies);
   if (checkCollissions) sortByDepth();
   matchStep();
-  hud->setStock(castleBlue->food, castleBlue->wood, castleBlue->mineral, castleBlue->population,
-                castleBlue->populationLimit());
+  hud->stock.show(castleBlue->food, castleBlue->wood, castleBlue->mineral, castleBlue->population,
+                  castleBlue->populationLimit());
   hud->setClock(currentTime);
 }
 

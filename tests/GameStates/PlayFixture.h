@@ -10,6 +10,18 @@
 #include "LevelDatas/Levels.h"
 #include "Platform/Window.h"
 
+// A level whose computer castle says and does nothing: its battle is released
+// at once, so a test can work the castles by hand.
+template <class Level>
+class Quiet : public Level {
+ public:
+  Quiet() {
+    for (LevelData::Script* script : {&this->iaStart, &this->iaTutorial, &this->iaNormal, &this->iaLoop}) {
+      script->clear();
+    }
+  }
+};
+
 class PlayFixture : public ScreenFixture {
  protected:
   template <class Level>
@@ -21,6 +33,13 @@ class PlayFixture : public ScreenFixture {
     Defines::bitmapCache[std::string(ResourcePool::ImgTransparentButton.name)] =
         std::make_shared<platform::PixelBuffer>(Defines::stageWidth, Defines::stageHeight);
     return show<PlayState>(level);
+  }
+  // A battle of the level with a silent enemy, already running.
+  template <class Level>
+  PlayState& startQuiet() {
+    PlayState& b = startBattle<Quiet<Level>>();
+    runUntil([&] { return b.state == MatchState::Running; }, 1);
+    return b;
   }
   PlayState& battle() { return *currentAs<PlayState>(); }
   PlayerCastle& blue() { return *battle().castleBlue; }

@@ -11,6 +11,7 @@
 #include "GameStates/MenuSelectStage.h"
 #include "GameStates/PlayFixture.h"
 #include "GameStates/WinPopup.h"
+#include "LevelDatas/AllLevels.h"
 #include "LevelDatas/HeroRoster.h"
 #include "LevelDatas/Script.h"
 
@@ -47,7 +48,7 @@ class PlayStateTest : public PlayFixture {
     ASSERT_TRUE(runUntil([&] { return text.waitingText && !text.writtingText; }, 3));
     clickAt(400, 300);
   }
-  Game& game() { return *main->game(); }
+  Game& game() { return *mainObject()->game(); }
   void fell(CastleBase& castle) { castle.hurt(castle.health() + 1); }
 };
 
@@ -139,7 +140,7 @@ TEST_F(PlayStateTest, SurrenderIsOfferedOnlyWhileTheMatchIsUndecided) {
   fell(red());
   for (int frame = 0; frame < 4; ++frame) {
     EXPECT_FALSE(b.surrenderAllowed()) << frame;
-    main->onFocusLost();
+    mainObject()->onFocusLost();
     step();
     EXPECT_FALSE(game().surrender->enabled()) << frame;
     clickCentre(*game().surrender);
@@ -179,10 +180,44 @@ TEST_F(PlayStateTest, StockPastTheCapShowsAsTheCapAndKeepsItsValue) {
     blue().food = stock;
     blue().mineral = stock;
     step();
-    EXPECT_EQ(b.hud->foodLabel.currentText, "999") << stock;
-    EXPECT_EQ(blue().menu.mineralLabel.currentText, "999") << stock;
+    EXPECT_EQ(b.hud->stock.foodLabel.currentText, "999") << stock;
+    EXPECT_EQ(blue().menu.labels.mineralLabel.currentText, "999") << stock;
     EXPECT_GE(blue().food, stock);
   }
+}
+
+// Every level sets up, opens with the mouse, fights for a minute with the
+// computer's plan running, and leaves nothing of itself in the hub.
+TEST_F(PlayStateTest, EveryLevelOpensAndFights) {
+  start(Defines::WEB_DISTRIBUTION_MODE);
+  for (auto& made : allLevels()) {
+    std::shared_ptr<LevelData> fought(std::move(made));
+    PlayState& b = show<PlayState>(fought);
+    const bool released = runUntil(
+        [&] {
+          if (red().help.tutorialPopupButton.enabled()) clickCentre(red().help.tutorialPopupButton);
+          const TimedText& text = red().dialogue.textBallonText;
+          if (red().dialogue.msgFixer.visible() && text.waitingText && !text.writtingText) clickAt(400, 300);
+          return b.state == MatchState::Running;
+        },
+        30);
+    if (fought->LEVEL_ID == 0) {
+      EXPECT_FALSE(released) << "the tutorial waits for its lessons";
+      continue;
+    }
+    ASSERT_TRUE(released) << fought->LEVEL_ID;
+    blue().food = blue().wood = blue().mineral = 999;
+    for (int i = 0; i < 60 * 60 && b.state == MatchState::Running; ++i) {
+      if (i % 120 == 0 && !blue().unitBar.unitButtons.empty()) clickCentre(*blue().unitBar.unitButtons.back());
+      step();
+    }
+    EXPECT_NE(red().currentIA(), IA_START) << fought->LEVEL_ID;
+    if (fought->LEVEL_ID == 8) screenshot("level8-fight");
+  }
+  show<MenuSelectStage>();
+  EXPECT_EQ(Defines::gameMC, nullptr);
+  EXPECT_EQ(Defines::entitiesGame, nullptr);
+  EXPECT_EQ(Defines::redCastle, nullptr);
 }
 
 }  // namespace
