@@ -39,6 +39,15 @@ class TurretTest : public BattleFixture {
     unit->disableUnit();
     return unit;
   }
+  // Frames until the turret has an arrow in flight.
+  bool untilShot() {
+    return runUntil(
+        [&] {
+          turret->update();
+          return turret->shooter.arrowShooted;
+        },
+        3);
+  }
   void battleFrame() {
     turret->update();
     frame();
@@ -77,12 +86,7 @@ TEST_F(TurretTest, HitsForFourteenAfterItsIntervalAndTheFlightNeverDodged) {
 
 TEST_F(TurretTest, AShotWhoseTargetLeavesTheZoneHitsTheNextTargetInstead) {
   Unit* first = enemyAt(280);
-  ASSERT_TRUE(runUntil(
-      [&] {
-        turret->update();
-        return turret->shooter.arrowShooted;
-      },
-      3));
+  ASSERT_TRUE(untilShot());
   first->setX(400);
   battleFrame();
   EXPECT_EQ(turret->shooter.target, nullptr);
@@ -115,12 +119,7 @@ TEST_F(TurretTest, TheComputersTurretShootsMirroredArrowsAtPlayersUnitsPastItsLi
   Unit* unit = blue->addUnit(Id::UNIT_WARRIOR, false);
   place(*unit, 520, 350);
   unit->disableUnit();
-  ASSERT_TRUE(runUntil(
-      [&] {
-        turret->update();
-        return turret->shooter.arrowShooted;
-      },
-      3));
+  ASSERT_TRUE(untilShot());
   EXPECT_EQ(turret->shooter.arrow.x(), 250 + 4);
   EXPECT_EQ(turret->shooter.arrow.y(), 300 - 60);
   EXPECT_LT(turret->shooter.arrow.scaleX(), 0);
@@ -134,12 +133,7 @@ namespace {
 // the next target, once the rest of the flight time has passed.
 TEST_F(TurretTest, AnArrowWhoseTargetDiedVanishesButItsHitCarriesOver) {
   Unit* first = enemyAt(280);
-  ASSERT_TRUE(runUntil(
-      [&] {
-        turret->update();
-        return turret->shooter.arrowShooted;
-      },
-      3));
+  ASSERT_TRUE(untilShot());
   battleFrame();
   first->kill(true);
   battleFrame();

@@ -206,6 +206,18 @@ class BattleFixture : public HubFixture {
     unit.setStartingPosition(x, y);
   }
 
+  // A computer golem that stands where it is put, never dodges and takes every
+  // blow without dying.
+  Unit* dummyAt(double x, double y) {
+    Unit* dummy = red->addUnit(LevelIdentifiers::UNIT_GOLEM, false);
+    place(*dummy, x, y);
+    dummy->disableUnit();
+    dummy->setMaxHealth(1e6);
+    dummy->setHealth(1e6);
+    dummy->_dodge = 0;
+    return dummy;
+  }
+
   // One battle frame: every object in use, then the vision pass.
   void frame(double seconds = kFrame) {
     Tick::ftime = seconds;

@@ -14,19 +14,7 @@ using Id = LevelIdentifiers;
 constexpr unsigned ALLY = EntitySprite::ALLY;
 constexpr unsigned ENEMY = EntitySprite::ENEMY;
 
-class MeleeUnitTest : public BattleFixture {
- protected:
-  // An enemy that stands still where it is put and takes every blow.
-  Unit* dummyAt(double x, double y) {
-    Unit* dummy = red->addUnit(Id::UNIT_GOLEM, false);
-    place(*dummy, x, y);
-    dummy->disableUnit();
-    dummy->setMaxHealth(1e6);
-    dummy->setHealth(1e6);
-    dummy->_dodge = 0;
-    return dummy;
-  }
-};
+class MeleeUnitTest : public BattleFixture {};
 
 // From the blow's start to its landing: the attack frames over their rate.
 TEST_F(MeleeUnitTest, EachKindsBlowLandsAfterItsAttackAnimation) {

@@ -15,15 +15,6 @@ constexpr unsigned ENEMY = EntitySprite::ENEMY;
 
 class RangedUnitTest : public BattleFixture {
  protected:
-  Unit* dummyAt(double x, double y) {
-    Unit* dummy = red->addUnit(Id::UNIT_GOLEM, false);
-    place(*dummy, x, y);
-    dummy->disableUnit();
-    dummy->setMaxHealth(1e6);
-    dummy->setHealth(1e6);
-    dummy->_dodge = 0;
-    return dummy;
-  }
   // An archer that has a target in reach and is about to shoot at it.
   Archer* archerAiming(Unit*& dummy, unsigned command = CastleBase::ATTACK_COMMAND) {
     blue->command = command;
