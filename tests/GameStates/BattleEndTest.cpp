@@ -67,7 +67,7 @@ TEST_F(BattleEndTest, AWonCampaignLevelLeadsToTheMapOnceWhateverIsClicked) {
   decide(b, true);
   // The new best was stored when the popup opened.
   EXPECT_GT(PersistentData::scoreOf(L::CHARACTER_MAGNUS_STEELBLADE), 0);
-  EXPECT_NE(h.storage.records.at(PersistentData::cookieName)
+  EXPECT_NE(storage.records.at(PersistentData::cookieName)
                 .find(std::to_string(static_cast<long long>(PersistentData::scoreOf(L::CHARACTER_MAGNUS_STEELBLADE)))),
             std::string::npos);
   EXPECT_EQ(PersistentData::currentLevel, 1u);
