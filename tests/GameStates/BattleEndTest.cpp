@@ -12,21 +12,6 @@ namespace {
 
 using L = LevelIdentifiers;
 
-// Counts the screens installed, and installs them as the game does.
-class CountingHost final : public GameHost {
- public:
-  explicit CountingHost(GameHost& inner) : inner_(inner) {}
-  void setState(std::unique_ptr<GameState> state) override {
-    ++installs;
-    inner_.setState(std::move(state));
-  }
-  GameState* currentState() const override { return inner_.currentState(); }
-  int installs = 0;
-
- private:
-  GameHost& inner_;
-};
-
 class BattleEndTest : public PlayFixture {
  protected:
   // Plays on, clicking the help card and the computer's messages away, until

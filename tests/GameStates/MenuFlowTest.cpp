@@ -17,21 +17,6 @@ namespace {
 constexpr double kSlide = 0.3;         // a slide of 0.25 s and the frame after it
 constexpr double kLeave = 2 * kSlide;  // the slide-out, then the switch
 
-// Counts the screens installed, and installs them as the game does.
-class CountingHost final : public GameHost {
- public:
-  explicit CountingHost(GameHost& inner) : inner_(inner) {}
-  void setState(std::unique_ptr<GameState> state) override {
-    ++installs;
-    inner_.setState(std::move(state));
-  }
-  GameState* currentState() const override { return inner_.currentState(); }
-  int installs = 0;
-
- private:
-  GameHost& inner_;
-};
-
 class MenuFlowTest : public ScreenFixture, public ::testing::WithParamInterface<int> {
  protected:
   void choose(const SpriteBitmap& button) {

@@ -181,6 +181,22 @@ class ScreenFixture : public ::testing::Test {
   std::unique_ptr<platform::Window> window_;
 };
 
+// Counts the screens installed, and installs them as the game does: put in
+// place of the hub's host, it tells whether a screen came once.
+class CountingHost final : public GameHost {
+ public:
+  explicit CountingHost(GameHost& inner) : inner_(inner) {}
+  void setState(std::unique_ptr<GameState> state) override {
+    ++installs;
+    inner_.setState(std::move(state));
+  }
+  GameState* currentState() const override { return inner_.currentState(); }
+  int installs = 0;
+
+ private:
+  GameHost& inner_;
+};
+
 // Stands in for the battle screen under a battle-end popup: it holds the
 // popup layer and the level that the win popup scores.
 class BattleStandIn final : public GameState, public BattleScreen {
