@@ -178,6 +178,11 @@ void RangedUnit::updateArrowVisibility() {
   }
 }
 
+void RangedUnit::kill(bool instaRecycle) {
+  Unit::kill(instaRecycle);
+  arrow.setVisible(false);
+}
+
 void RangedUnit::destroy() {
   Unit::destroy();
   arrow.destroy();

@@ -20,6 +20,8 @@ class RangedUnit : public Unit {
   void update() override;
   void attack() override;
   void defend() override;
+  // The projectile goes with its shooter.
+  void kill(bool instaRecycle = false) override;
   void destroy() override;
 
   SpriteBitmap arrow;  // the one projectile, reused by every shot of every life

@@ -1,5 +1,6 @@
 #include "Units/Unit.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -20,6 +21,9 @@ constexpr double kGraveStandingTime = 25;
 // The rising damage number.
 constexpr double kTextRise = -50, kTextDrag = 30;
 constexpr double kCritTextScale = 2;
+// The march is aimed once and the steering adds a pixel per second downwards,
+// so a unit ends lower than it aimed, by less than this on the longest march.
+constexpr double kMarchCreep = 18;
 
 constexpr SoundPick kDeathSounds{
     {&SoundCollection::death1, &SoundCollection::death2, &SoundCollection::death3, &SoundCollection::death4}, 4};
@@ -175,16 +179,27 @@ void Unit::commandStep() {
   }
 }
 
-bool Unit::hasReachedHome() const { return isAlly() ? x() <= startingPositionX : x() >= startingPositionX; }
-
-void Unit::stepLaneBand() {
-  const bool outside = y() < Defines::TOP_LIMIT || y() > Defines::BOT_LIMIT;
-  if (alive && outside) retarget();
+// The walk home steers the picture's centre at home, so either the centre or
+// the feet may cross the line first; whichever does, the unit is home.
+bool Unit::hasReachedHome() const {
+  if (isAlly()) return x() <= startingPositionX || centerSpriteX() <= startingPositionX;
+  return x() >= startingPositionX || centerSpriteX() >= startingPositionX;
 }
 
+// A stopped unit waits for its next order wherever it stands.
+void Unit::stepLaneBand() {
+  const bool outside = y() < Defines::TOP_LIMIT || y() > Defines::BOT_LIMIT;
+  if (alive && status != STOP && outside) retarget();
+}
+
+// Steering moves the picture's centre to the point. A titan's feet hang far
+// below its centre, so a point low in the lane is raised until the feet stay
+// in the band; a unit of normal size is never raised.
 void Unit::aimAt(double pointX, double pointY) {
-  MovieClipUtils::moveTowardsPoint(*this, pointX, pointY, speed(), 0, MovieClipUtils::MAX_VELOCITY_ATTRIBUTE);
-  MovieClipUtils::moveTowardsPoint(*this, pointX, pointY, acceleration, 0, MovieClipUtils::ACCELERATION_ATTRIBUTE);
+  const double footDrop = y() - centerSpriteY();
+  const double aimY = std::min(pointY, Defines::BOT_LIMIT - kMarchCreep - footDrop);
+  MovieClipUtils::moveTowardsPoint(*this, pointX, aimY, speed(), 0, MovieClipUtils::MAX_VELOCITY_ATTRIBUTE);
+  MovieClipUtils::moveTowardsPoint(*this, pointX, aimY, acceleration, 0, MovieClipUtils::ACCELERATION_ATTRIBUTE);
 }
 
 void Unit::attackCastle() {
@@ -226,7 +241,7 @@ void Unit::resetCommand() {
     attackCastle();
     state = UnitState::Idle;
   } else {
-    defendCastle();
+    if (status != STOP) defendCastle();
     state = UnitState::ReturnHome;
   }
 }
@@ -243,7 +258,7 @@ void Unit::retarget() {
 }
 
 void Unit::reaimForSpeed() {
-  if (target) return;
+  if (target || status == STOP) return;
   if (status == ATTACK) {
     attackCastle();
   } else {
@@ -361,6 +376,9 @@ void Unit::kill(bool instaRecycle) {
     for (int n = lootCount(); n > 0; --n) getItem();
   }
   if (instaRecycle) accessories.iceDebuff.setVisible(false);
+  // A pillar still rising would show the raised mark over the remains.
+  accessories.resurrect.play("none");
+  accessories.resurrect.setVisible(false);
   SpriteBitmap::kill(instaRecycle);
   target = nullptr;
   velocityX = velocityY = accelerationX = accelerationY = 0;
@@ -374,9 +392,22 @@ void Unit::kill(bool instaRecycle) {
     state = UnitState::Dying;
     return;
   }
+  // The object may be trained again in this very frame: nothing of this life
+  // may hang on, on the field or in anyone's fight.
   titanicGrowth(false);
+  accessories.hideOverlays();
+  forgetAsTarget();
   recycleMe = true;
   state = UnitState::Free;
+}
+
+void Unit::forgetAsTarget() {
+  const std::vector<SpriteBasic*>* hostile = isAlly() ? Defines::enemies : Defines::allies;
+  if (!hostile) return;
+  for (std::size_t i = 0; i < hostile->size(); ++i) {
+    auto* entity = dynamic_cast<EntitySprite*>((*hostile)[i]);
+    if (entity && entity->target == this) entity->target = nullptr;
+  }
 }
 
 ItemDrop* Unit::getItem() {

@@ -174,6 +174,7 @@ class Unit : public EntitySprite {
   // A rising red text over the unit.
   void showText(std::string_view text, double scale);
   int lootCount() const;
+  // Takes this unit out of every hostile unit's fight.
   void forgetAsTarget();
   double buff(UpgradeLine line, double neutral = 0) const;
 

@@ -14,23 +14,33 @@ constexpr SoundPick kRaisedSound{{&SoundCollection::aaahhh}, 1};
 void Unit::deathStep() {
   SpriteBitmap& explosion = accessories.explosion;
   SpriteBitmap& grave = accessories.grave;
-  auto stepGrave = [&] {
-    grave.update();
+  // Each is placed as it appears too, so that it never shows for a frame
+  // where the last death left it.
+  auto placeExplosion = [&] {
+    explosion.setX(centerSpriteX());
+    explosion.setY(centerSpriteY());
+  };
+  auto placeGrave = [&] {
     grave.setX(x());
     grave.setY(y());
   };
+  auto stepGrave = [&] {
+    grave.update();
+    placeGrave();
+  };
   switch (state) {
     case UnitState::Dying:
+      placeExplosion();
       explosion.setVisible(true);
       explosion.play("explode", true);
       state = UnitState::Exploding;
       break;
     case UnitState::Exploding:
       explosion.update();
-      explosion.setX(centerSpriteX());
-      explosion.setY(centerSpriteY());
+      placeExplosion();
       if (explosion.animationFinished) {
         explosion.setVisible(false);
+        placeGrave();
         grave.setVisible(true);
         grave.play("entering", true);
         state = UnitState::GraveRising;
@@ -107,6 +117,8 @@ void Unit::resurect(double hpPercent) {
   setHealth(maxHealth() * hpPercent);
   accessories.healthBar.setBarValue(health());
   target = nullptr;
+  // The castle line is judged afresh: the body may have been dragged away.
+  setOnHostileCastle(false);
   CastleBase* own = castle();
   if (!own) return;
   own->population += population;

@@ -1,91 +1,38 @@
 #pragma once
-// The real game started off screen, as the loading screen's PLAY starts it, with
-// fake services: a manual clock stepped 60 times a second, seeded randomness,
-// storage and links in memory, a scripted loader that hands over a recording
-// portal client. Mouse input goes through the stage, so clicks reach whatever
-// lies on top, as a player's would. Nothing is drawn unless a screenshot is
-// asked for, so a test runs much faster than the game would.
+// Tests of screens run the real game off screen (Support/GameHarness.h), started
+// through the loading screen's PLAY, and reach its stand-ins and its screens here.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "Engine/Defines.h"
-#include "Engine/ESound.h"
-#include "Engine/GameState.h"
 #include "Engine/SpriteBitmap.h"
-#include "Engine/Tick.h"
 #include "Game.h"
 #include "LevelDatas/LevelData.h"
 #include "LevelDatas/PersistentData.h"
-#include "LoadingScreen.h"
-#include "Platform/Headless.h"
-#include "Platform/Stage.h"
-#include "Platform/Tween.h"
-#include "Platform/Window.h"
+#include "Support/GameHarness.h"
 #include "Vornholm.h"
 
 class ScreenFixture : public ::testing::Test {
  protected:
-  static constexpr double kFrame = 1.0 / 60;
-
-  void SetUp() override {
-    saved_ = platform::services();
-    auto& s = platform::services();
-    s.log = &log;
-    s.random = &random;
-    s.clock = &clock;
-    s.storage = &storage;
-    s.links = &links;
-    s.loader = &loader;
-    s.mixer = nullptr;
-    Defines::stage = &stage;
-    Defines::pauseUpgrade = false;
-    if (ESound::mute()) ESound::setMute(false);
-    TPreloader::usingPreloader = false;
-    Defines::clearBitmapCache();
-    Tick::updateFtime();  // the frame timer starts from this clock
-    Tick::ftime = 0;
-    platform::Tweens::global().killAll();
-    platform::Tweens::global().setTimeScale(1);
-    PersistentData::fromJson("{}");  // a fresh device
-    loader.outcomes = {platform::ScriptedLoader::Outcome::Complete};
-  }
-
-  void TearDown() override {
-    main.reset();
-    platform::Tweens::global().killAll();
-    platform::Tweens::global().setTimeScale(1);
-    Defines::clearBitmapCache();
-    Defines::stage = nullptr;
-    Defines::ostravelle = nullptr;
-    Defines::distributionMode = Defines::BUILD_DISTRIBUTION_MODE;
-    Defines::mouseClicked = Defines::mouseJustClicked = false;
-    Defines::setPause(false);
-    platform::services() = saved_;
-  }
-
-  // Starts the game in a distribution mode (the portal's client connects), on
-  // the first screen the build picks, with the progress that `progress` puts
-  // in memory; nothing is stored.
+  // Starts the game in a distribution mode (the portal's client connects), with
+  // the progress that `progress` puts in memory; nothing is stored.
   void start(int mode, const std::function<void()>& progress = {}) {
     Defines::distributionMode = mode;
+    using Outcome = platform::ScriptedLoader::Outcome;
+    h.loader.outcomes = {Outcome::IoError, Outcome::Complete};  // the sponsor's banner, then the client
     if (progress) progress();
-    main = std::make_unique<Vornholm>();
-    stage.root().addChild(*main);
-    main->initialized();
-    step();
+    h.startGame();
   }
 
-  // Starts the game and puts `screen` in place of the first screen.
+  // Starts the game and puts a new screen in place of the first one.
   template <class Screen, class... Args>
   Screen& startOn(int mode, Args&&... args) {
     start(mode);
     return show<Screen>(std::forward<Args>(args)...);
   }
-
   template <class Screen, class... Args>
   Screen& show(Args&&... args) {
     auto made = std::make_unique<Screen>(layer(), std::forward<Args>(args)...);
@@ -93,44 +40,34 @@ class ScreenFixture : public ::testing::Test {
     Defines::setState(std::move(made));
     return screen;
   }
-
-  platform::Container* layer() { return &main->gameMC; }
-  Game* game() { return main ? main->game() : nullptr; }
-  GameState* screen() { return Defines::host ? Defines::host->currentState() : nullptr; }
   template <class Screen>
   Screen* currentAs() {
-    return dynamic_cast<Screen*>(screen());
+    return dynamic_cast<Screen*>(h.screen());
   }
+  platform::Container* layer() { return h.game()->mainMC; }
+  Game* game() { return h.game(); }
+  GameState* screen() { return h.screen(); }
 
-  // One frame, in the order of the program's frame loop.
-  void step() {
-    stage.applyInput();
-    loader.poll();
-    clock.advance(kFrame * 1000);
-    if (main) main->onEnterFrame();
-    platform::Tweens::global().advance(static_cast<float>(kFrame));
-    stage.updateHover();
-  }
-  void step(int frames) {
-    for (int i = 0; i < frames; ++i) step();
-  }
-  void run(double seconds) { step(static_cast<int>(seconds * 60 + 0.5)); }
-  // Frames until the condition holds; false if it never did within `limit`.
+  void step(int frames = 1) { h.step(frames); }
+  void run(double seconds) { h.step(static_cast<int>(seconds * 60 + 0.5)); }
   template <class Condition>
   bool stepUntil(Condition condition, int limit = 60 * 60) {
-    for (int i = 0; i < limit; ++i) {
-      if (condition()) return true;
-      step();
-    }
-    return condition();
+    return h.stepUntil(condition, limit);
   }
-
-  // Presses and releases at a point of the stage, over two frames.
-  void clickAt(double x, double y) {
-    stage.pointerMoved({static_cast<float>(x), static_cast<float>(y)});
+  void clickAt(double x, double y) { h.click(x, y); }
+  // The pointer moves there; it arrives with the next frame.
+  void pointAt(double x, double y) { h.moveTo(x, y); }
+  void pressAt(double x, double y) {
+    pointAt(x, y);
+    press();
+  }
+  // The button goes down (or up) where the pointer is, and a frame passes.
+  void press() {
     stage.buttonPressed();
-    stage.buttonReleased();
     step();
+  }
+  void release() {
+    stage.buttonReleased();
     step();
   }
   // Clicks the middle of what a sprite shows.
@@ -138,47 +75,18 @@ class ScreenFixture : public ::testing::Test {
     const platform::Rect r = sprite.sprite->globalTransform().mapRect(sprite.sprite->contentBounds());
     clickAt(r.x + r.w / 2, r.y + r.h / 2);
   }
-  // The pointer moves there; it arrives with the next frame.
-  void pointAt(double x, double y) { stage.pointerMoved({static_cast<float>(x), static_cast<float>(y)}); }
-  // The button goes down (or up) where the pointer is, and a frame passes.
-  void press() {
-    stage.buttonPressed();
-    step();
-  }
-  void pressAt(double x, double y) {
-    pointAt(x, y);
-    press();
-  }
-  void release() {
-    stage.buttonReleased();
-    step();
-  }
+  void shot(const std::string& name) { h.saveScreenshot(name); }
 
-  // Saves what the stage shows when VORNHOLM_SCREENSHOTS names a folder.
-  void shot(const std::string& name) {
-    const char* folder = std::getenv("VORNHOLM_SCREENSHOTS");
-    if (!folder || !*folder) return;
-    if (!window_) {
-      std::string error;
-      window_ = platform::Window::open(platform::Window::Mode::Offscreen, error);
-      if (!window_) return;
-    }
-    window_->present(stage);
-    window_->screenshot().savePng(std::string(folder) + "/" + name + ".png");
-  }
-
-  platform::CapturingLog log;
-  platform::SeededRandom random{11};
-  platform::ManualClock clock;
-  platform::MemoryStorage storage;
-  platform::RecordingLinks links;
-  platform::ScriptedLoader loader;
-  platform::Stage stage;
-  std::unique_ptr<Vornholm> main;
-
- private:
-  platform::Services saved_;
-  std::unique_ptr<platform::Window> window_;
+  GameHarness h{11};
+  platform::Stage& stage = h.launcher().stage();
+  platform::CapturingLog& log = h.log;
+  platform::ManualClock& clock = h.clock;
+  platform::ScriptedLoader& loader = h.loader;
+  platform::MemoryStorage& storage = h.storage;
+  platform::RecordingLinks& links = h.links;
+  static constexpr double kFrame = 1.0 / 60;
+  // The game's main object, once PLAY has been clicked.
+  Vornholm* mainObject() { return h.launcher().main(); }
 };
 
 // Counts the screens installed, and installs them as the game does: put in
