@@ -12,21 +12,6 @@ namespace {
 
 using L = LevelIdentifiers;
 
-// Counts the screens installed, and installs them as the game does.
-class CountingHost final : public GameHost {
- public:
-  explicit CountingHost(GameHost& inner) : inner_(inner) {}
-  void setState(std::unique_ptr<GameState> state) override {
-    ++installs;
-    inner_.setState(std::move(state));
-  }
-  GameState* currentState() const override { return inner_.currentState(); }
-  int installs = 0;
-
- private:
-  GameHost& inner_;
-};
-
 class BattleEndTest : public PlayFixture {
  protected:
   // Plays on, clicking the help card and the computer's messages away, until
@@ -67,7 +52,7 @@ TEST_F(BattleEndTest, AWonCampaignLevelLeadsToTheMapOnceWhateverIsClicked) {
   decide(b, true);
   // The new best was stored when the popup opened.
   EXPECT_GT(PersistentData::scoreOf(L::CHARACTER_MAGNUS_STEELBLADE), 0);
-  EXPECT_NE(h.storage.records.at(PersistentData::cookieName)
+  EXPECT_NE(storage.records.at(PersistentData::cookieName)
                 .find(std::to_string(static_cast<long long>(PersistentData::scoreOf(L::CHARACTER_MAGNUS_STEELBLADE)))),
             std::string::npos);
   EXPECT_EQ(PersistentData::currentLevel, 1u);

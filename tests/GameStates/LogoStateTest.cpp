@@ -15,7 +15,7 @@ class LogoStateTest : public ScreenFixture, public ::testing::WithParamInterface
   LogoState* logoScene() {
     if (GetParam() == Defines::OSTRAVELLE_DISTRIBUTION_MODE) {
       EXPECT_NE(currentAs<OstravelleState>(), nullptr);
-      h.stepUntil([this] { return currentAs<LogoState>() != nullptr; }, 6 * 60);
+      stepUntil([this] { return currentAs<LogoState>() != nullptr; }, 6 * 60);
     }
     step();  // the scene's first update: t = 0
     return currentAs<LogoState>();
@@ -27,14 +27,14 @@ TEST_P(LogoStateTest, OpensTheMainMenuOnceThePanHasEndedAndEveryBirdIsGone) {
   start(GetParam());
   LogoState* logo = logoScene();
   ASSERT_NE(logo, nullptr);
-  h.press(20, 20);
+  pressAt(20, 20);
   run(13.9);
   EXPECT_EQ(currentAs<LogoState>(), logo);
   EXPECT_EQ(logo->birds.size(), 50u);
-  h.release();
-  ASSERT_TRUE(h.stepUntil([this] { return currentAs<MenuState>() != nullptr; }, 2 * 60));
+  release();
+  ASSERT_TRUE(stepUntil([this] { return currentAs<MenuState>() != nullptr; }, 2 * 60));
   EXPECT_EQ(currentAs<MenuState>()->type, MenuState::TYPE_BACK);
-  EXPECT_TRUE(h.log.contains("finished"));
+  EXPECT_TRUE(log.contains("finished"));
   EXPECT_EQ(Defines::backgroundMC, nullptr);
 }
 
@@ -46,7 +46,7 @@ TEST_P(LogoStateTest, TheMakersLogoLinksToTheMakersSiteInItsFirstSeconds) {
   run(5);
   clickAt(400, 240);
   const bool link = GetParam() != Defines::ANDROID_DISTRIBUTION_MODE;
-  EXPECT_EQ(h.links.opened,
+  EXPECT_EQ(links.opened,
             link ? std::vector<std::string>{std::string(settings::kMardovenUrl)} : std::vector<std::string>{});
 }
 
@@ -103,7 +103,7 @@ TEST_F(SponsorSplashTest, PlaysItsClipOnceThenTheLogoSceneFollows) {
   ASSERT_NE(splash, nullptr);
   run(4.8);
   EXPECT_EQ(currentAs<OstravelleState>(), splash);
-  EXPECT_TRUE(h.stepUntil([this] { return currentAs<LogoState>() != nullptr; }, 10));
+  EXPECT_TRUE(stepUntil([this] { return currentAs<LogoState>() != nullptr; }, 10));
   EXPECT_EQ(platform::Tweens::global().timeScale(), 1);
 }
 

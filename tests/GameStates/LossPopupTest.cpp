@@ -44,7 +44,7 @@ TEST_P(LossPopupTest, ExitAndRetryWorkAfterFiveSecondsAndEveryTimeAfter) {
   EXPECT_EQ(retries, 2);
   if (portal) {
     clickOn(*popup.ostravelleButton);
-    EXPECT_EQ(h.links.opened.size(), 1u);
+    EXPECT_EQ(links.opened.size(), 1u);
   }
   popup.destroy();
 }

@@ -17,21 +17,6 @@ namespace {
 constexpr double kSlide = 0.3;         // a slide of 0.25 s and the frame after it
 constexpr double kLeave = 2 * kSlide;  // the slide-out, then the switch
 
-// Counts the screens installed, and installs them as the game does.
-class CountingHost final : public GameHost {
- public:
-  explicit CountingHost(GameHost& inner) : inner_(inner) {}
-  void setState(std::unique_ptr<GameState> state) override {
-    ++installs;
-    inner_.setState(std::move(state));
-  }
-  GameState* currentState() const override { return inner_.currentState(); }
-  int installs = 0;
-
- private:
-  GameHost& inner_;
-};
-
 class MenuFlowTest : public ScreenFixture, public ::testing::WithParamInterface<int> {
  protected:
   void choose(const SpriteBitmap& button) {
@@ -74,8 +59,8 @@ TEST_P(MenuFlowTest, MoreGamesOpensTheBuildsPageAndTheMenuStays) {
   const std::string_view expected = GetParam() == Defines::OSTRAVELLE_DISTRIBUTION_MODE ? settings::kOstravelleUrl
                                     : GetParam() == Defines::ANDROID_DISTRIBUTION_MODE  ? settings::kMarketUrl
                                                                                         : settings::kMardovenUrl;
-  ASSERT_EQ(h.links.opened.size(), 1u);
-  EXPECT_EQ(h.links.opened[0], expected);
+  ASSERT_EQ(links.opened.size(), 1u);
+  EXPECT_EQ(links.opened[0], expected);
   EXPECT_EQ(currentAs<MenuState>(), &menu);
   EXPECT_TRUE(menu.playButton->enabled());
 }
@@ -85,12 +70,12 @@ TEST_P(MenuFlowTest, EveryMenuShowsExactlyTheBuildsLinkButtons) {
   const int mode = GetParam();
   start(mode);
   PersistentData::tutorialFinished = true;
-  for (int screen = 0; screen < 3; ++screen) {
-    MenuScreen& menu = screen == 0   ? static_cast<MenuScreen&>(show<MenuState>(MenuState::TYPE_BACK))
-                       : screen == 1 ? static_cast<MenuScreen&>(show<MenuPlayState>(MenuPlayState::TYPE_NEXT))
-                                     : static_cast<MenuScreen&>(show<CreditsState>());
+  for (int which = 0; which < 3; ++which) {
+    MenuScreen& menu = which == 0   ? static_cast<MenuScreen&>(show<MenuState>(MenuState::TYPE_BACK))
+                       : which == 1 ? static_cast<MenuScreen&>(show<MenuPlayState>(MenuPlayState::TYPE_NEXT))
+                                    : static_cast<MenuScreen&>(show<CreditsState>());
     step();
-    h.links.opened.clear();
+    links.opened.clear();
     EXPECT_EQ(menu.ostravelleButton != nullptr, mode == Defines::OSTRAVELLE_DISTRIBUTION_MODE);
     EXPECT_EQ(menu.androidButton != nullptr, mode != Defines::ANDROID_DISTRIBUTION_MODE);
     ASSERT_NE(menu.mardovenButton, nullptr);
@@ -105,8 +90,8 @@ TEST_P(MenuFlowTest, EveryMenuShowsExactlyTheBuildsLinkButtons) {
       expected.emplace_back(settings::kMardovenUrl);
       expected.emplace_back(settings::kVornAndroidUrl);
     }
-    EXPECT_EQ(h.links.opened, expected) << "screen " << screen;
-    EXPECT_EQ(h.screen(), &menu);
+    EXPECT_EQ(links.opened, expected) << "screen " << which;
+    EXPECT_EQ(screen(), &menu);
   }
 }
 
@@ -124,7 +109,7 @@ TEST_P(MenuFlowTest, FirstStartOffersOnlyANewGameWhichWipesTheProgressAtOnce) {
   PersistentData::saveData();
   clickOn(*menu.newGameButton);
   // Wiped and stored at the click, before the buttons slide out.
-  EXPECT_NE(h.storage.records.at(PersistentData::cookieName).find("\"currentLevel\":0"), std::string::npos);
+  EXPECT_NE(storage.records.at(PersistentData::cookieName).find("\"currentLevel\":0"), std::string::npos);
   run(kLeave);
   EXPECT_NE(currentAs<IntroState>(), nullptr);
 }
@@ -145,7 +130,7 @@ TEST_P(MenuFlowTest, WithTheTutorialWonThePlayMenuLoadsTheMapOrReplaysTheTutoria
   auto& again = show<MenuPlayState>(MenuPlayState::TYPE_BACK);
   run(kSlide);
   choose(*again.tutorialButton);
-  BattleScreen* battle = h.screen()->battleScreen();
+  BattleScreen* battle = screen()->battleScreen();
   ASSERT_NE(battle, nullptr);
   EXPECT_NE(dynamic_cast<const LevelDataTutorial*>(&battle->level()), nullptr);
 }

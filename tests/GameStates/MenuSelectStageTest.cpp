@@ -18,13 +18,13 @@ class MenuSelectStageTest : public ScreenFixture {
   // The game starts once, in a build, and the map opens on what is in memory.
   MenuSelectStage& openMap(unsigned level, unsigned hero = L::CHARACTER_LEX_PALADIN,
                            int mode = Defines::WEB_DISTRIBUTION_MODE) {
-    if (!h.game()) start(mode);
+    if (!game()) start(mode);
     PersistentData::resetData();
     PersistentData::currentLevel = level;
     PersistentData::tutorialFinished = level > 0;
     PersistentData::currentCharacter = hero;
     PersistentData::setBest(L::CHARACTER_MAGNUS_STEELBLADE, L::CHARACTER_PETER_ELF_GREEN, 1'234'567);
-    h.storage.records.clear();  // nothing stored yet
+    storage.records.clear();  // nothing stored yet
     auto& map = show<MenuSelectStage>();
     step();
     return map;
@@ -52,7 +52,7 @@ TEST_F(MenuSelectStageTest, TheProgressUnlocksTheEnemiesAndChoosesTheNextOne) {
     EXPECT_EQ(map.rollOverMC->visible(), c.chooserOpen);
     EXPECT_TRUE(map.playButton->enabled());
     EXPECT_TRUE(enemy(map, c.chosenLevel - 1).sprite->glow().has_value());
-    EXPECT_EQ(h.log.contains("no target"), c.level == 8);
+    EXPECT_EQ(log.contains("no target"), c.level == 8);
   }
 }
 
@@ -93,7 +93,7 @@ TEST_F(MenuSelectStageTest, APressOnAnUnlockedHeroPicksItForTheComingBattle) {
   EXPECT_EQ(live, (std::vector<unsigned>{1, 2, 3, 4}));
   clickOn(tile(L::CHARACTER_ROSE_MAGMA_HEART));
   EXPECT_TRUE(map.rollOverMC->visible());
-  h.moveTo(tile(L::CHARACTER_PETER_ELF_GREEN).x() + 50, tile(L::CHARACTER_PETER_ELF_GREEN).y() + 50);
+  pointAt(tile(L::CHARACTER_PETER_ELF_GREEN).x() + 50, tile(L::CHARACTER_PETER_ELF_GREEN).y() + 50);
   press();  // a pick takes effect on the press
   EXPECT_FALSE(map.rollOverMC->visible());
   release();
@@ -103,7 +103,7 @@ TEST_F(MenuSelectStageTest, APressOnAnUnlockedHeroPicksItForTheComingBattle) {
   EXPECT_EQ(map.levelData->allySpell1, L::SPELL_HERMES_SPEED);
   EXPECT_EQ(map.levelData->allySpell2, L::SPELL_GAIA_FURY);
   EXPECT_EQ(map.levelData->LEVEL_ID, 4);
-  EXPECT_TRUE(h.storage.records.empty());  // in memory until the next save
+  EXPECT_TRUE(storage.records.empty());  // in memory until the next save
 }
 
 // After a new game the roster may still hold heroes of an old campaign: the
@@ -148,7 +148,7 @@ TEST_F(MenuSelectStageTest, TheSpellCardShowsASpellAndHoldsTheMapUntilBack) {
 TEST_F(MenuSelectStageTest, PlaySavesAndFightsTheChosenLevelWhileBackSavesNothing) {
   MenuSelectStage& map = openMap(0, PersistentData::NO_CHARACTER);
   clickOn(*map.backButton);
-  EXPECT_TRUE(h.storage.records.empty());
+  EXPECT_TRUE(storage.records.empty());
   ASSERT_NE(currentAs<MenuState>(), nullptr);
   EXPECT_EQ(currentAs<MenuState>()->type, MenuState::TYPE_BACK);
 
@@ -156,9 +156,9 @@ TEST_F(MenuSelectStageTest, PlaySavesAndFightsTheChosenLevelWhileBackSavesNothin
   step();
   const LevelData* chosen = again.levelData.get();
   clickOn(*again.playButton);
-  ASSERT_NE(h.screen()->battleScreen(), nullptr);
-  EXPECT_EQ(&h.screen()->battleScreen()->level(), chosen);
-  EXPECT_NE(h.storage.records.at(PersistentData::cookieName).find("\"currentCharacter\":1"), std::string::npos);
+  ASSERT_NE(screen()->battleScreen(), nullptr);
+  EXPECT_EQ(&screen()->battleScreen()->level(), chosen);
+  EXPECT_NE(storage.records.at(PersistentData::cookieName).find("\"currentCharacter\":1"), std::string::npos);
 }
 
 class MapLinksTest : public MenuSelectStageTest, public ::testing::WithParamInterface<int> {};
@@ -176,11 +176,11 @@ TEST_P(MapLinksTest, OnlyThePortalBuildLinksOutAndItsLinksStayAboveTheChooser) {
   clickOn(*map.ostravelleButton);
   clickOn(*map.moreGamesButton);
   clickOn(*map.androidButton);
-  EXPECT_EQ(h.links.opened,
+  EXPECT_EQ(links.opened,
             (std::vector<std::string>{std::string(settings::kOstravelleUrl), std::string(settings::kOstravelleUrl)}));
   clickOn(*map.chooser->overlayCancelButton);
   clickOn(*map.androidButton);
-  EXPECT_EQ(h.links.opened.back(), settings::kVornAndroidUrl);
+  EXPECT_EQ(links.opened.back(), settings::kVornAndroidUrl);
   EXPECT_EQ(currentAs<MenuSelectStage>(), &map);
 }
 

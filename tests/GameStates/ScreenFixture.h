@@ -45,10 +45,22 @@ class ScreenFixture : public ::testing::Test {
     return dynamic_cast<Screen*>(h.screen());
   }
   platform::Container* layer() { return h.game()->mainMC; }
+  Game* game() { return h.game(); }
+  GameState* screen() { return h.screen(); }
 
   void step(int frames = 1) { h.step(frames); }
   void run(double seconds) { h.step(static_cast<int>(seconds * 60 + 0.5)); }
+  template <class Condition>
+  bool stepUntil(Condition condition, int limit = 60 * 60) {
+    return h.stepUntil(condition, limit);
+  }
   void clickAt(double x, double y) { h.click(x, y); }
+  // The pointer moves there; it arrives with the next frame.
+  void pointAt(double x, double y) { h.moveTo(x, y); }
+  void pressAt(double x, double y) {
+    pointAt(x, y);
+    press();
+  }
   // The button goes down (or up) where the pointer is, and a frame passes.
   void press() {
     stage.buttonPressed();
@@ -75,6 +87,22 @@ class ScreenFixture : public ::testing::Test {
   static constexpr double kFrame = 1.0 / 60;
   // The game's main object, once PLAY has been clicked.
   Vornholm* mainObject() { return h.launcher().main(); }
+};
+
+// Counts the screens installed, and installs them as the game does: put in
+// place of the hub's host, it tells whether a screen came once.
+class CountingHost final : public GameHost {
+ public:
+  explicit CountingHost(GameHost& inner) : inner_(inner) {}
+  void setState(std::unique_ptr<GameState> state) override {
+    ++installs;
+    inner_.setState(std::move(state));
+  }
+  GameState* currentState() const override { return inner_.currentState(); }
+  int installs = 0;
+
+ private:
+  GameHost& inner_;
 };
 
 // Stands in for the battle screen under a battle-end popup: it holds the

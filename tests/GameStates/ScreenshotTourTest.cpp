@@ -171,7 +171,7 @@ TEST_P(ScreenshotTourTest, EveryScreenAndOverlayShowsItsTextsWhole) {
   auto& end = show<EndState>();
   run(30);
   shoot("end-rising");
-  ASSERT_TRUE(h.stepUntil([&] { return end.state == EndState::EndStep::ClickToFinish; }, 90 * 60));
+  ASSERT_TRUE(stepUntil([&] { return end.state == EndState::EndStep::ClickToFinish; }, 90 * 60));
   expectFits(*end.text, Defines::stageWidth, "closing speech");
   expectFits(*end.skipText, Defines::stageWidth, "hint");
   shoot("end-click-to-finish");

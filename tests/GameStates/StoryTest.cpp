@@ -11,7 +11,7 @@ namespace {
 class StoryTest : public ScreenFixture {
  protected:
   bool inBattle() {
-    BattleScreen* battle = h.screen() ? h.screen()->battleScreen() : nullptr;
+    BattleScreen* battle = screen() ? screen()->battleScreen() : nullptr;
     return battle && dynamic_cast<const LevelDataTutorial*>(&battle->level());
   }
 };
@@ -24,9 +24,9 @@ TEST_F(StoryTest, TheIntroTellsTheStoryThenStartsTheTutorial) {
     double stillTelling, started;
   };
   for (const Case& c : {Case{false, 52.8, 53.3}, Case{true, 3.2, 3.5}}) {
-    if (!h.game()) start(Defines::WEB_DISTRIBUTION_MODE);
+    if (!game()) start(Defines::WEB_DISTRIBUTION_MODE);
     auto& intro = show<IntroState>();
-    if (c.held) h.press(600, 100);
+    if (c.held) pressAt(600, 100);
     run(c.stillTelling);
     EXPECT_EQ(currentAs<IntroState>(), &intro) << c.held;
     EXPECT_EQ(intro.skipText->currentText, "hold click to speed up");
@@ -40,7 +40,7 @@ TEST_F(StoryTest, TheIntroTellsTheStoryThenStartsTheTutorial) {
 TEST_F(StoryTest, ReleasingTheButtonReturnsToNormalSpeed) {
   start(Defines::WEB_DISTRIBUTION_MODE);
   auto& intro = show<IntroState>();
-  h.press(600, 100);
+  pressAt(600, 100);
   run(1);
   EXPECT_EQ(platform::Tweens::global().timeScale(), SpeedUpHint::FAST_TIME_SCALE);
   const double fast = intro.introText->y();
@@ -58,12 +58,12 @@ TEST_F(StoryTest, TheEndingClosesOnANewClickOnceTheSpeechIsDone) {
   start(Defines::WEB_DISTRIBUTION_MODE);
   auto& end = show<EndState>();
   EXPECT_EQ(end.skipText->currentText, "Hold click to speed up");
-  h.press(400, 100);
-  ASSERT_TRUE(h.stepUntil([&] { return end.state == EndState::EndStep::Speaking; }, 6 * 60));
+  pressAt(400, 100);
+  ASSERT_TRUE(stepUntil([&] { return end.state == EndState::EndStep::Speaking; }, 6 * 60));
   EXPECT_FALSE(end.skipText->visible());
   run(5);
   EXPECT_EQ(end.state, EndState::EndStep::Speaking);  // typing is not sped up
-  ASSERT_TRUE(h.stepUntil([&] { return end.state == EndState::EndStep::ClickToFinish; }, 4 * 60));
+  ASSERT_TRUE(stepUntil([&] { return end.state == EndState::EndStep::ClickToFinish; }, 4 * 60));
   EXPECT_TRUE(end.skipText->visible());
   EXPECT_EQ(end.skipText->currentText, "Click to finish");
   EXPECT_EQ(end.text->currentText, EndState::SPEECH);

@@ -15,7 +15,10 @@ using L = LevelIdentifiers;
 class WinPopupTest : public ScreenFixture {
  protected:
   // The portal's client is connected; each case then plays in its own build.
-  void SetUp() override { start(Defines::OSTRAVELLE_DISTRIBUTION_MODE); }
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    start(Defines::OSTRAVELLE_DISTRIBUTION_MODE);
+  }
 
   // A won battle of `fought` after `seconds`, in `mode`, against a stored best.
   WinPopup& win(std::shared_ptr<LevelData> fought, double seconds, int mode = Defines::WEB_DISTRIBUTION_MODE,
@@ -23,7 +26,7 @@ class WinPopupTest : public ScreenFixture {
     if (popup) popup->destroy();
     popup.reset();
     Defines::distributionMode = mode;
-    h.loader.client->submitted.clear();
+    loader.client->submitted.clear();
     PersistentData::resetData();
     if (best > 0) PersistentData::setBest(fought->enemyCharacter, L::CHARACTER_PETER_ELF_GREEN, best);
     PersistentData::saveData();
@@ -42,11 +45,12 @@ class WinPopupTest : public ScreenFixture {
     }
   }
   double storedBest(unsigned enemy) {
-    const auto record = nlohmann::json::parse(h.storage.records.at(PersistentData::cookieName));
+    const auto record = nlohmann::json::parse(storage.records.at(PersistentData::cookieName));
     return record["scores"][enemy].get<double>();
   }
   void TearDown() override {
     if (popup) popup->destroy();
+    ScreenFixture::TearDown();
   }
 
   BattleStandIn* battle = nullptr;
@@ -103,7 +107,7 @@ TEST_F(WinPopupTest, ABestIsRecordedSavedAtOnceAndSentFromThePortalBuild) {
     EXPECT_EQ(PersistentData::charOf(L::CHARACTER_PETER_ELF_GREEN),
               c.recorded ? L::CHARACTER_MAGNUS_STEELBLADE : L::CHARACTER_PETER_ELF_GREEN)
         << c.what;
-    const auto& sent = h.loader.client->submitted;
+    const auto& sent = loader.client->submitted;
     EXPECT_EQ(sent.size(), c.sent ? 1u : 0u) << c.what;
     if (c.sent && !sent.empty()) {
       EXPECT_EQ(sent[0].first, "2peter");
@@ -115,7 +119,7 @@ TEST_F(WinPopupTest, ABestIsRecordedSavedAtOnceAndSentFromThePortalBuild) {
 TEST_F(WinPopupTest, TheTutorialAndSlowWinsRecordNothing) {
   win(std::make_shared<LevelDataTutorial>(), 30, Defines::OSTRAVELLE_DISTRIBUTION_MODE);
   EXPECT_NE(popup->timeText, nullptr);
-  EXPECT_EQ(h.loader.client->submitted.size(), 0u);
+  EXPECT_EQ(loader.client->submitted.size(), 0u);
 
   WinPopup& slow = win(std::make_shared<LevelDataMagnus>(), 1800, Defines::OSTRAVELLE_DISTRIBUTION_MODE);
   EXPECT_EQ(slow.timeText, nullptr);
@@ -141,7 +145,7 @@ TEST_F(WinPopupTest, ContinueWorksOnlyOnceTheTimeHasRunDownAndThenEveryTime) {
   clickOn(*p.okButton);
   EXPECT_EQ(continued, 2);
   clickOn(*p.ostravelleButton);
-  EXPECT_EQ(h.links.opened.size(), 1u);
+  EXPECT_EQ(links.opened.size(), 1u);
   // The buttons sit side by side, MORE GAMES on the left.
   EXPECT_DOUBLE_EQ(p.okButton->x(), 410);
   EXPECT_DOUBLE_EQ(p.ostravelleButton->x(), 218);
