@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <utility>
 
 #include "Buildings/CastleBuilding.h"
@@ -35,7 +36,40 @@ struct Look {
   int width, height;
 };
 constexpr Look kMenuIcon(const PictureAsset& picture) { return {picture, -90, -55, 180, 110}; }
+constexpr Look kCastleLook{R::ImgCastillo, -54, -86, 118, 91};
 constexpr Look kTurretLook{R::ImgTurret, -18, -63, 36, 63};
+
+// The castle's other structures, in the order they are made.
+struct ResourceSite {
+  std::unique_ptr<ResourceBuilding> Castle::*building;
+  ResourceBuildingDefinition LevelData::*definition;
+  Look look;
+  const PictureAsset& icon;
+};
+const ResourceSite kResourceSites[] = {
+    {&Castle::farm, &L::farmDefinition, {R::ImgFarm, -33, -45, 75, 43}, R::ImgMenuUpgradeFarm},
+    {&Castle::lumbermill, &L::lumbermillDefinition, {R::ImgLumbermill, -33, -45, 75, 46}, R::ImgMenuUpgradeLumbermill},
+    {&Castle::foundry, &L::foundryDefinition, {R::ImgFoundry, -33, -45, 75, 48}, R::ImgMenuUpgradeFoundry},
+};
+struct UnitSite {
+  std::unique_ptr<UnitBuilding> Castle::*building;
+  BuildingDefinition LevelData::*definition;
+  Look look;
+  const PictureAsset& icon;
+};
+const UnitSite kUnitSites[] = {
+    {&Castle::barrack, &L::barrackDefinition, {R::ImgBarrack, -32, -45, 59, 46}, R::ImgMenuUpgradeBarrack},
+    {&Castle::archery, &L::archeryDefinition, {R::ImgArchery, -49, -50, 83, 44}, R::ImgMenuUpgradeArchery},
+    {&Castle::stable, &L::stableDefinition, {R::ImgStable, -49, -50, 98, 53}, R::ImgMenuUpgradeStable},
+    {&Castle::workshop, &L::workshopDefinition, {R::ImgWorkshop, -49, -50, 83, 44}, R::ImgMenuUpgradeWorkshop},
+};
+struct TurretSite {
+  std::unique_ptr<TurretBuilding> Castle::*turret;
+  BuildingDefinition LevelData::*definition;
+};
+const TurretSite kTurretSites[] = {{&Castle::turret1, &L::turret1Definition},
+                                   {&Castle::turret2, &L::turret2Definition},
+                                   {&Castle::turret3, &L::turret3Definition}};
 
 // The fourteen upgrade lines in the order they are made, with the unit building
 // and its level that each needs.
@@ -242,29 +276,23 @@ void Castle::createBuildings() {
     if (Defines::sortMe) Defines::sortMe->push_back(&b);
   };
   castle = std::make_unique<CastleBuilding>(mainMC, l.castleDefinition, color);
-  raiseOnField(*castle, {R::ImgCastillo, -54, -86, 118, 91}, kMenuIcon(R::ImgMenuUpgradeCastle));
+  raiseOnField(*castle, kCastleLook, kMenuIcon(R::ImgMenuUpgradeCastle));
   castle->setCurrentUpgrade(1);
-  farm = std::make_unique<ResourceBuilding>(mainMC, l.farmDefinition);
-  raiseOnField(*farm, {R::ImgFarm, -33, -45, 75, 43}, kMenuIcon(R::ImgMenuUpgradeFarm));
-  lumbermill = std::make_unique<ResourceBuilding>(mainMC, l.lumbermillDefinition);
-  raiseOnField(*lumbermill, {R::ImgLumbermill, -33, -45, 75, 46}, kMenuIcon(R::ImgMenuUpgradeLumbermill));
-  foundry = std::make_unique<ResourceBuilding>(mainMC, l.foundryDefinition);
-  raiseOnField(*foundry, {R::ImgFoundry, -33, -45, 75, 48}, kMenuIcon(R::ImgMenuUpgradeFoundry));
-  barrack = std::make_unique<UnitBuilding>(mainMC, l.barrackDefinition);
-  raiseOnField(*barrack, {R::ImgBarrack, -32, -45, 59, 46}, kMenuIcon(R::ImgMenuUpgradeBarrack));
-  archery = std::make_unique<UnitBuilding>(mainMC, l.archeryDefinition);
-  raiseOnField(*archery, {R::ImgArchery, -49, -50, 83, 44}, kMenuIcon(R::ImgMenuUpgradeArchery));
-  stable = std::make_unique<UnitBuilding>(mainMC, l.stableDefinition);
-  raiseOnField(*stable, {R::ImgStable, -49, -50, 98, 53}, kMenuIcon(R::ImgMenuUpgradeStable));
-  workshop = std::make_unique<UnitBuilding>(mainMC, l.workshopDefinition);
-  raiseOnField(*workshop, {R::ImgWorkshop, -49, -50, 83, 44}, kMenuIcon(R::ImgMenuUpgradeWorkshop));
-  std::pair<std::unique_ptr<TurretBuilding>*, const BuildingDefinition*> turrets[] = {
-      {&turret1, &l.turret1Definition}, {&turret2, &l.turret2Definition}, {&turret3, &l.turret3Definition}};
-  for (auto [turret, definition] : turrets) {
-    *turret = std::make_unique<TurretBuilding>(mainMC, *definition);
-    raiseOnField(**turret, kTurretLook, kTurretLook);
-    // A level without the turret shows none.
-    (*turret)->setVisible(definition->upgradeLimit != 0);
+  for (const ResourceSite& site : kResourceSites) {
+    auto& building = this->*site.building;
+    building = std::make_unique<ResourceBuilding>(mainMC, l.*site.definition);
+    raiseOnField(*building, site.look, kMenuIcon(site.icon));
+  }
+  for (const UnitSite& site : kUnitSites) {
+    auto& building = this->*site.building;
+    building = std::make_unique<UnitBuilding>(mainMC, l.*site.definition);
+    raiseOnField(*building, site.look, kMenuIcon(site.icon));
+  }
+  for (const TurretSite& site : kTurretSites) {
+    auto& turret = this->*site.turret;
+    turret = std::make_unique<TurretBuilding>(mainMC, l.*site.definition);
+    raiseOnField(*turret, kTurretLook, kTurretLook);
+    turret->setVisible(turret->upgradeLimit() != 0);  // a level without the turret shows none
   }
   for (const UpgradeRule& line : kUpgradeRules) {
     auto upgrade = std::make_unique<Upgrade>(mainMC, l.*line.definition);
@@ -297,12 +325,9 @@ void Castle::applyStartingCounts(const LevelData::StartingCounts& counts) {
 
 void Castle::update() {
   SpriteBitmap::update();
-  for (Building* b : {static_cast<Building*>(castle.get()), static_cast<Building*>(farm.get()),
-                      static_cast<Building*>(lumbermill.get()), static_cast<Building*>(foundry.get()),
-                      static_cast<Building*>(barrack.get()), static_cast<Building*>(stable.get()),
-                      static_cast<Building*>(archery.get()), static_cast<Building*>(workshop.get())}) {
-    b->update();
-  }
+  // Everything but the turrets (the last three), which act only while the battle runs.
+  const auto all = buildings();
+  for (Building* b : std::span(all).first(all.size() - 3)) b->update();
   for (const UpgradeRule& line : kUpgradeRules) (this->*line.line)->update();
   const bool running = gameStarted && !finishedGame;
   if (running) {
@@ -573,33 +598,15 @@ const UnitDefinition* Castle::unitDefinition(unsigned unitId) const {
   return kind ? &(levelData.*kind->definition) : nullptr;
 }
 
+std::array<Building*, 11> Castle::buildings() const {
+  return {castle.get(),  farm.get(),     lumbermill.get(), foundry.get(), barrack.get(), stable.get(),
+          archery.get(), workshop.get(), turret1.get(),    turret2.get(), turret3.get()};
+}
+
+// The buildings in the order of their ids.
 Building* Castle::building(unsigned id) const {
-  switch (id) {
-    case BUILDING_CASTLE:
-      return castle.get();
-    case BUILDING_FARM:
-      return farm.get();
-    case BUILDING_LUMBERMILL:
-      return lumbermill.get();
-    case BUILDING_FOUNDRY:
-      return foundry.get();
-    case BUILDING_BARRACK:
-      return barrack.get();
-    case BUILDING_STABLE:
-      return stable.get();
-    case BUILDING_ARCHERY:
-      return archery.get();
-    case BUILDING_WORKSHOP:
-      return workshop.get();
-    case BUILDING_TURRET1:
-      return turret1.get();
-    case BUILDING_TURRET2:
-      return turret2.get();
-    case BUILDING_TURRET3:
-      return turret3.get();
-    default:
-      return nullptr;
-  }
+  if (id < BUILDING_CASTLE || id > BUILDING_TURRET3) return nullptr;
+  return buildings()[id - BUILDING_CASTLE];
 }
 
 Upgrade* Castle::upgradeLine(unsigned id) const {
@@ -613,12 +620,7 @@ void Castle::destroy() {
   surrenderFlag.destroy();
   surrenderFlagMask.destroy();
   archer.destroy();
-  for (Building* b : {static_cast<Building*>(castle.get()), static_cast<Building*>(farm.get()),
-                      static_cast<Building*>(lumbermill.get()), static_cast<Building*>(foundry.get()),
-                      static_cast<Building*>(barrack.get()), static_cast<Building*>(archery.get()),
-                      static_cast<Building*>(stable.get()), static_cast<Building*>(workshop.get()),
-                      static_cast<Building*>(turret1.get()), static_cast<Building*>(turret2.get()),
-                      static_cast<Building*>(turret3.get())}) {
+  for (Building* b : buildings()) {
     if (b) b->destroy();
   }
   for (const UpgradeRule& line : kUpgradeRules) {

@@ -169,6 +169,9 @@ class Castle : public CastleBase, public LevelIdentifiers {
   const UnitDefinition* unitDefinition(unsigned unitId) const;
   // The building of a BUILDING_ id, the line of an UPGRADE_ id; null for any other.
   Building* building(unsigned id) const;
+  // All eleven, in the order of their ids (castle, farm, lumbermill, foundry,
+  // barrack, stable, archery, workshop, turrets 1 to 3).
+  std::array<Building*, 11> buildings() const;
   Upgrade* upgradeLine(unsigned id) const;
 
   double manaIncrement = 0;
