@@ -28,6 +28,7 @@
 #include "Units/EntitySprite.h"
 
 class Building;
+class GenericPooler;
 class CastleBuilding;
 class ResourceBuilding;
 class Spell;
@@ -227,6 +228,8 @@ class Castle : public CastleBase, public LevelIdentifiers {
   void produce(ResourceBuilding& building, int& stock, double& timer);
   void manaStep();
   void nullMagicStep();
+  void makeFiresAndFlag();
+  UpMovingText* risingText(GenericPooler* pool, const PictureAsset& font, int cells, const std::string& text);
   // The castle line of the side and the wall where the archer stands.
   double castleLine() const;
   ShotOrigin archerOrigin() const;
