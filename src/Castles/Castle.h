@@ -28,6 +28,7 @@
 #include "Units/EntitySprite.h"
 
 class Building;
+class GenericPooler;
 class CastleBuilding;
 class ResourceBuilding;
 class Spell;
@@ -169,6 +170,9 @@ class Castle : public CastleBase, public LevelIdentifiers {
   const UnitDefinition* unitDefinition(unsigned unitId) const;
   // The building of a BUILDING_ id, the line of an UPGRADE_ id; null for any other.
   Building* building(unsigned id) const;
+  // All eleven, in the order of their ids (castle, farm, lumbermill, foundry,
+  // barrack, stable, archery, workshop, turrets 1 to 3).
+  std::array<Building*, 11> buildings() const;
   Upgrade* upgradeLine(unsigned id) const;
 
   double manaIncrement = 0;
@@ -224,6 +228,8 @@ class Castle : public CastleBase, public LevelIdentifiers {
   void produce(ResourceBuilding& building, int& stock, double& timer);
   void manaStep();
   void nullMagicStep();
+  void makeFiresAndFlag();
+  UpMovingText* risingText(GenericPooler* pool, const PictureAsset& font, int cells, const std::string& text);
   // The castle line of the side and the wall where the archer stands.
   double castleLine() const;
   ShotOrigin archerOrigin() const;

@@ -4,6 +4,8 @@
 // health plates and the pause and sound buttons. The controls in it belong to
 // the castles.
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "Castles/StockLabels.h"
 #include "Engine/SpriteBitmap.h"
@@ -28,6 +30,9 @@ class BattleHud {
 
   // The battlefield picture of a level; an id without one logs and shows the first battlefield.
   static void loadBackground(SpriteBitmap& back, const LevelData& level);
+  // With the debug switches DEBUG_MODE and DEBUG_OTHER: lines across the stage
+  // at the battlefield's limits, on `layer`.
+  void markLimits(platform::Container& layer);
   // A hero's bust, anchored at its bottom centre; an id without one logs and shows the unknown hero.
   static void loadPortrait(SpriteBitmap& portrait, unsigned heroId);
   // "mm:ss:hh", each part with a leading zero below 10.
@@ -43,6 +48,7 @@ class BattleHud {
   SpriteBitmap backgroundHealthIA, hearthAlly, hearthEnemy, manaIcon;
   SpriteHighlightButton pauseButton;
   SpriteBitmap soundButton;
+  std::vector<std::unique_ptr<SpriteBitmap>> limitLines;  // debug only
 
  private:
   void onSoundOverHandler();

@@ -79,6 +79,7 @@ void PlayState::fillLevel() {
   hud->background.init();
   BattleHud::loadBackground(hud->background, *levelData);
   layers->backgroundMC.addChild(*hud->background.sprite);
+  hud->markLimits(layers->backgroundMC);
   offset = layers->gameMC.numChildren();
   const LevelData& level = *levelData;
   castleBlue = std::make_unique<PlayerCastle>(mainMC, Defines::LEFT_LIMIT_DEFENCE, Defines::TOP_SPAWN_LIMIT,
