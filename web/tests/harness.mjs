@@ -40,7 +40,10 @@ export function startServer() {
     response.writeHead(200, { "content-type": TYPES[path.extname(file)] ?? "application/octet-stream" });
     fs.createReadStream(file).pipe(response);
   });
-  return new Promise((resolve) => server.listen(PORT, "127.0.0.1", () => resolve(server)));
+  return new Promise((resolve, reject) => {
+    server.once("error", (error) => reject(new Error(`cannot serve the pages on ${ORIGIN}: ${error.message}`)));
+    server.listen(PORT, "127.0.0.1", () => resolve(server));
+  });
 }
 
 export async function launch() {
