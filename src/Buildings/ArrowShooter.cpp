@@ -54,7 +54,9 @@ void ArrowShooter::update(unsigned side, double line, const ShotOrigin& origin, 
     if (!target) {
       searchTarget(side, line);
     } else if (!target->alive || target->recycleMe) {
+      // The shot is still owed to the next target; its arrow is not left hanging.
       target = nullptr;
+      arrow.setVisible(false);
     } else if (isTargetOnRange(side, line)) {
       if (arrowShooted) {
         fly();

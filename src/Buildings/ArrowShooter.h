@@ -5,8 +5,8 @@
 // up. The hit comes from nobody, so it is never dodged or critical.
 //
 // A shot in flight is never called back: when its target is dropped, the next
-// target taken receives it once the rest of the flight time has passed, the
-// arrow flying on from where it was.
+// target taken receives it once the rest of the flight time has passed. Its
+// arrow is hidden meanwhile, so none hangs in the air over the dead.
 #include "Engine/SoundCollection.h"
 #include "Engine/SpriteBitmap.h"
 

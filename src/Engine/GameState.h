@@ -13,7 +13,7 @@ class LevelData;
 // What the pause menu and the battle-end popups ask of the battle screen.
 class BattleScreen {
  public:
-  // The level being fought.
+  // The level being fought (the battle-end popups score it).
   virtual const LevelData& level() const = 0;
   // SURRENDER is offered: not in the tutorial, and only while the match is undecided.
   virtual bool surrenderAllowed() const = 0;

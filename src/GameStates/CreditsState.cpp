@@ -6,7 +6,7 @@
 namespace {
 
 constexpr double kTextX = 79, kTextY = 38;
-constexpr double kBackX = 300, kBackY = 434;
+constexpr double kBackY = 434;
 constexpr int kBackWidth = 182, kBackHeight = 32;
 
 }  // namespace
@@ -26,7 +26,7 @@ void CreditsState::init() {
   backButton->setEnabled(false);
   backButton->setY(kBackY);
   mainMC->addChild(*backButton->sprite);
-  addSlider(*backButton, Defines::stageWidth, kBackX, -backButton->width(), backButton.get());
+  addSlider(*backButton, Defines::stageWidth, COLUMN_X, -backButton->width(), backButton.get());
   addSlider(*text, Defines::stageWidth, kTextX, -text->width());
   addLinkButtons();
   slideIn(*backButton);

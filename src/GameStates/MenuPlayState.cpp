@@ -9,14 +9,6 @@
 #include "LevelDatas/Levels.h"
 #include "LevelDatas/PersistentData.h"
 
-namespace {
-
-constexpr double kColumnX = 300;
-constexpr double kFirstY = 300;
-constexpr double kRowStep = 32 + 12;
-
-}  // namespace
-
 MenuPlayState::MenuPlayState(platform::Container* mainMC, unsigned typeValue) : MenuScreen(mainMC), type(typeValue) {}
 
 void MenuPlayState::init() {
@@ -30,18 +22,18 @@ void MenuPlayState::init() {
   tutorialButton->setVisible(PersistentData::tutorialFinished);
 
   const bool back = type == TYPE_BACK;
-  double y = kFirstY;
+  double y = FIRST_ROW_Y;
   for (SpriteHighlightTextButton* button :
        {loadGameButton.get(), newGameButton.get(), tutorialButton.get(), backButton.get()}) {
     if (!button->visible()) continue;
     button->setY(y);
-    y += kRowStep;
+    y += ROW_STEP;
   }
   for (SpriteHighlightTextButton* button :
        {loadGameButton.get(), newGameButton.get(), tutorialButton.get(), backButton.get()}) {
     const double startX = back ? -button->width() : Defines::stageWidth;
     const double endX = back ? Defines::stageWidth : -button->width();
-    addSlider(*button, startX, kColumnX, endX, button);
+    addSlider(*button, startX, COLUMN_X, endX, button);
   }
   addLinkButtons();
   slideIn(*newGameButton);

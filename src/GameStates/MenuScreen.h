@@ -35,6 +35,12 @@ class MenuScreen : public GameState {
   std::unique_ptr<SpriteHighlightButton> ostravelleButton, mardovenButton, androidButton;
 
  protected:
+  // The column: title buttons come to rest at this x, from this y down, one
+  // under the other, 12 pixels apart.
+  static constexpr double COLUMN_X = 300;
+  static constexpr double FIRST_ROW_Y = 300;
+  static constexpr double ROW_STEP = 32 + 12;
+
   explicit MenuScreen(platform::Container* mainMC);
 
   // A black stage, the title background and, with `withLogo`, the title logo.

@@ -9,12 +9,12 @@
 #include "GUI/TitleButton.h"
 #include "GameStates/Battle.h"
 #include "GameStates/MenuState.h"
-#include "GameStates/SpellTexts.h"
 #include "LevelDatas/HeroRoster.h"
 #include "LevelDatas/PersistentData.h"
-#include "LevelDatas/SpellIcons.h"
 #include "Platform/Services.h"
 #include "Platform/Stage.h"
+#include "Spells/SpellFactory.h"
+#include "Units/EntitySprite.h"
 #include "Utils/Math/NumberUtils.h"
 
 namespace {
@@ -178,24 +178,27 @@ void MenuSelectStage::loadCharacter(unsigned characterID, bool ally) {
   const HeroTable::Row* row = HeroTable::find(characterID);
   if (!ally) moveGlow(row ? row->campaignLevel - 1 : -1);
   const HeroDefinition* hero = rosterEntry(characterID);
-  if (row && row->token) {
-    panel.setPortrait(*row->portrait);
-    if (hero) {
-      auto small = [](unsigned spell) {
-        const SpellIcons::Row* icons = SpellIcons::find(spell);
-        return icons ? icons->small : &R::ImgSpellZombieLandSmall;
-      };
-      panel.setSpellPictures(*small(hero->spell1), *small(hero->spell2));
-    }
-  } else {
+  if (!row || !row->token) {
     platform::log("INVALID PORTRAIT: " + std::to_string(characterID));
     panel.setPortrait(R::ImgUnknown);
-  }
-  if (hero) {
-    panel.setNames(hero->name, readSpellTexts(hero->spell1, mainMC).name, readSpellTexts(hero->spell2, mainMC).name);
   } else {
-    panel.setNames("", "", "");
+    panel.setPortrait(*row->portrait);
   }
+  if (!hero) {
+    panel.setNames("", "", "");
+    return;
+  }
+  const std::unique_ptr<Spell> normal = createSpell(hero->spell1);
+  const std::unique_ptr<Spell> power = createSpell(hero->spell2);
+  // A hero the map cannot show keeps the spell pictures it had.
+  if (row && row->token) panel.setSpellPictures(*normal->iconMini, *power->iconMini);
+  panel.setNames(hero->name, normal->name, power->name);
+  normal->destroy();
+  power->destroy();
+}
+
+std::unique_ptr<Spell> MenuSelectStage::createSpell(unsigned spellid) const {
+  return ::createSpell(mainMC, static_cast<L::SpellId>(spellid), EntitySprite::ALLY, L::CHARACTER_LEX_PALADIN, false);
 }
 
 void MenuSelectStage::setPlayerInLevelData(LevelData& level) {
@@ -253,10 +256,9 @@ void MenuSelectStage::spellButtonHandler(int row) {
 }
 
 void MenuSelectStage::setSpellOverlay(unsigned spellID) {
-  const SpellTexts texts = readSpellTexts(static_cast<L::SpellId>(spellID), mainMC);
-  const SpellIcons::Row* icons = SpellIcons::find(spellID);
-  if (!icons) platform::log("INVALID SPELL: " + std::to_string(spellID));
-  spellCard->show(texts, icons ? *icons->tile : R::ImgSpellZombieLand);
+  const std::unique_ptr<Spell> spell = createSpell(spellID);
+  spellCard->show(*spell);
+  spell->destroy();
 }
 
 void MenuSelectStage::rollButtonHandler(unsigned hero) {

@@ -23,6 +23,7 @@
 #include "LevelDatas/HeroTable.h"
 #include "LevelDatas/LevelData.h"
 #include "Platform/Color.h"
+#include "Spells/Spell.h"
 
 class MenuSelectStage : public GameState {
  public:
@@ -34,6 +35,8 @@ class MenuSelectStage : public GameState {
 
   // Shows one hero in the own panel (`ally`) or the enemy's.
   void loadCharacter(unsigned characterID, bool ally);
+  // A throw-away spell of the player's side, only to be read.
+  std::unique_ptr<Spell> createSpell(unsigned spellid) const;
   // Puts the own hero and that hero's two spells into the level.
   void setPlayerInLevelData(LevelData& level);
   // Enemy `index` (0 to 7, the campaign order) is chosen: a new level object

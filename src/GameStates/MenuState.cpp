@@ -5,14 +5,6 @@
 #include "GameStates/CreditsState.h"
 #include "GameStates/MenuPlayState.h"
 
-namespace {
-
-constexpr double kColumnX = 300;
-constexpr double kFirstY = 300;
-constexpr double kRowStep = 32 + 12;
-
-}  // namespace
-
 MenuState::MenuState(platform::Container* mainMC, unsigned typeValue) : MenuScreen(mainMC), type(typeValue) {}
 
 void MenuState::init() {
@@ -22,14 +14,14 @@ void MenuState::init() {
   playButton = makeTitleButton(mainMC, mainMC, "PLAY", [this] { playHandler(); });
   moreGamesButton = makeTitleButton(mainMC, mainMC, "MORE GAMES", [this] { moreGamesHandler(); });
   creditButton = makeTitleButton(mainMC, mainMC, "CREDITS", [this] { creditsHandler(); });
-  double y = kFirstY;
+  double y = FIRST_ROW_Y;
   for (SpriteHighlightTextButton* button : {playButton.get(), moreGamesButton.get(), creditButton.get()}) {
     button->setEnabled(false);
     button->setY(y);
-    y += kRowStep;
+    y += ROW_STEP;
     const double startX = back ? Defines::stageWidth : -button->width();
     const double endX = back ? -playButton->width() : Defines::stageWidth;
-    addSlider(*button, startX, kColumnX, endX, button);
+    addSlider(*button, startX, COLUMN_X, endX, button);
   }
   addLinkButtons();
   slideIn(*playButton);

@@ -43,12 +43,12 @@ SpellCard::SpellCard(platform::Container* mainMC, platform::Container* layer, st
   overlaySpellBackButton->setY(kBackY);
 }
 
-void SpellCard::show(const SpellTexts& spell, const PictureAsset& icon) {
+void SpellCard::show(const Spell& spell) {
   spellPopupName->setText(spell.name);
   spellPopupMana->setText("MANA: " + NumberUtils::formatNumber(std::round(spell.mana), "", "", ""));
   spellPopupCooldown->setText("COOLDOWN: " + NumberUtils::formatNumber(spell.cooldown, "", "", ""));
   spellPopupDescription->setText(spell.description);
-  spellPopupIcon->loadGraphic(icon, 0, 0, kIconWidth, kIconHeight);
+  spellPopupIcon->loadGraphic(*spell.iconButton, 0, 0, kIconWidth, kIconHeight);
   spellPopupIcon->setFrame(kIconFrame, true);
 }
 

@@ -7,15 +7,16 @@
 #include "Engine/SpriteBitmap.h"
 #include "Engine/SpriteSheetText.h"
 #include "GUI/SpriteHighlightTextButton.h"
-#include "GameStates/SpellTexts.h"
+#include "Spells/Spell.h"
 
 class SpellCard {
  public:
   // Builds the layer, with empty texts.
   SpellCard(platform::Container* mainMC, platform::Container* layer, std::function<void()> back);
 
-  // Fills the card; the description wraps by cell count, 34 cells to a row.
-  void show(const SpellTexts& spell, const PictureAsset& icon);
+  // Fills the card from a spell; its description wraps by cell count, 34 cells
+  // to a row.
+  void show(const Spell& spell);
   void update();
   void destroy();
 

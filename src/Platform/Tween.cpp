@@ -67,7 +67,7 @@ void Tweens::onDeath(const void* object, void* self) { static_cast<Tweens*>(self
 TweenId Tweens::to(const void* object, int property, Getter get, Setter set, float end, float seconds,
                    TweenOptions options) {
   killTweensOf(object, property);
-  auto e = std::make_unique<Entry>();
+  auto e = fresh();
   e->id = nextId_++;
   e->object = object;
   e->property = property;
@@ -112,7 +112,7 @@ TweenId Tweens::to(DisplayObject& o, TweenProperty property, float end, float se
 }
 
 TweenId Tweens::delayedCall(float seconds, std::function<void()> fn, const void* owner) {
-  auto e = std::make_unique<Entry>();
+  auto e = fresh();
   e->id = nextId_++;
   e->object = owner;
   e->property = 0;
@@ -211,10 +211,25 @@ void Tweens::advance(float seconds) {
   compact();
 }
 
+std::unique_ptr<Tweens::Entry> Tweens::fresh() {
+  if (spare_.empty()) return std::make_unique<Entry>();
+  std::unique_ptr<Entry> e = std::move(spare_.back());
+  spare_.pop_back();
+  return e;
+}
+
 void Tweens::compact() {
   if (advancing_ > 0) return;  // entries stay in place while they are walked
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->dead; }),
-                 entries_.end());
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (entries_[i]->dead) {
+      *entries_[i] = Entry{};  // lets go of the callbacks now, as erasing did
+      spare_.push_back(std::move(entries_[i]));
+    } else if (kept++ != i) {
+      entries_[kept - 1] = std::move(entries_[i]);
+    }
+  }
+  entries_.resize(kept);
 }
 
 bool Tweens::isTweening(const void* object) const {

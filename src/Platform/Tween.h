@@ -79,9 +79,13 @@ class Tweens {
  private:
   struct Entry;
   static void onDeath(const void* object, void* self);
+  // A cleared entry, reused when one is spare: a sound delayed every few
+  // frames then costs no allocation.
+  std::unique_ptr<Entry> fresh();
   void compact();
 
   std::vector<std::unique_ptr<Entry>> entries_;
+  std::vector<std::unique_ptr<Entry>> spare_;  // finished entries, cleared
   float timeScale_ = 1;
   TweenId nextId_ = 1;
   int advancing_ = 0;

@@ -1,5 +1,7 @@
 #include "Spells/StatusSpell.h"
 
+#include <functional>
+
 #include "Units/Unit.h"
 
 namespace {
@@ -24,8 +26,6 @@ StatusSpell::StatusSpell(platform::Container* mainMC, unsigned owner, const Pict
 }
 
 void StatusSpell::doEffect(std::vector<SpriteBasic*>* units) {
-  // Taken by value: the sanitizing build's compiler otherwise warns that the
-  // member pointer may be read uninitialised inside the lambda.
-  const auto operation = operation_;
-  forEachLiveUnit(units, [operation](Unit& unit) { (unit.*operation)(true); });
+  const Operation operation = operation_;
+  forEachLiveUnit(units, [operation](Unit& unit) { std::invoke(operation, unit, true); });
 }

@@ -1,54 +1,20 @@
 #include "Units/MeleeUnit.h"
 
-#include "Engine/Tick.h"
-
 MeleeUnit::MeleeUnit(platform::Container* mainMC, platform::ColorTransform clothesColor, unsigned owner,
                      const UnitStats& stats)
     : Unit(mainMC, clothesColor, owner, stats) {
   unitType = UNIT_MELEE;
 }
 
-void MeleeUnit::attack() {
-  Unit::attack();
-  walk();
-}
-
-void MeleeUnit::defend() {
-  Unit::defend();
-  walk();
-}
-
-void MeleeUnit::update() {
-  Unit::update();
-  if (status == ATTACK) {
-    attackStep();
-  } else if (status == DEFEND) {
-    defendStep();
-  }
-  faceMotion();
-}
-
-void MeleeUnit::startBlow() {
-  attackTimer = 0;
-  play("attack", true);
+void MeleeUnit::startStrike() {
+  Unit::startStrike();
   playSound(stats().attackSound);
 }
 
 void MeleeUnit::attackStep() {
   switch (state) {
     case UnitState::Idle:
-      if (isOnHostileCastle() && !target) {
-        play("standby");
-        attackTimer += Tick::ftime;
-        if (attackTimer > attackTick()) {
-          startBlow();
-          state = UnitState::CastleStrike;
-        }
-      } else {
-        walk();
-        attackTimer = 0;
-      }
-      if (target) state = UnitState::Engage;
+      marchStep();
       break;
     case UnitState::CastleStrike:
       if (animationFinished) {
@@ -61,12 +27,8 @@ void MeleeUnit::attackStep() {
       fightStep();
       break;
   }
-  // A dead target leaves the unit free to march on; a blow on its way is lost.
-  if (hasLostTarget()) {
-    target = nullptr;
-    attackCastle();
-    state = UnitState::Idle;
-  }
+  // A blow on its way to a target that is gone is lost.
+  resumeMarchIfTargetLost();
 }
 
 void MeleeUnit::defendStep() {
@@ -87,16 +49,7 @@ void MeleeUnit::fightStep() {
       chaseStep();
       break;
     case UnitState::Fight:
-      if (targetInReach()) {
-        attackTimer += Tick::ftime;
-        if (attackTimer > attackTick()) {
-          startBlow();
-          state = UnitState::Strike;
-        }
-      } else {
-        walk();
-        state = UnitState::Chase;
-      }
+      waitToStrike();
       break;
     case UnitState::Strike:
       if (animationFinished) {

@@ -11,15 +11,13 @@ class MeleeUnit : public Unit {
  public:
   MeleeUnit(platform::Container* mainMC, platform::ColorTransform clothesColor, unsigned owner, const UnitStats& stats);
 
-  void update() override;
-  void attack() override;
-  void defend() override;
+ protected:
+  void attackStep() override;
+  void defendStep() override;
+  // The blow's sound comes with its start.
+  void startStrike() override;
 
  private:
-  // The blow starts: the interval restarts and the attack animation plays.
-  void startBlow();
-  void attackStep();
-  void defendStep();
   // The states both orders share: engage, chase, fight, blow.
   void fightStep();
 };

@@ -31,43 +31,10 @@ void RangedUnit::init() {
   castleDamageMult = shot_.castleDamageMult;
 }
 
-void RangedUnit::attack() {
-  Unit::attack();
-  walk();
-}
-
-void RangedUnit::defend() {
-  Unit::defend();
-  walk();
-}
-
-void RangedUnit::update() {
-  Unit::update();
-  if (status == ATTACK) {
-    attackStep();
-  } else if (status == DEFEND) {
-    defendStep();
-  }
-  updateArrowVisibility();
-  faceMotion();
-}
-
 void RangedUnit::attackStep() {
   switch (state) {
     case UnitState::Idle:
-      if (isOnHostileCastle() && !target) {
-        play("standby");
-        attackTimer += Tick::ftime;
-        if (attackTimer > attackTick()) {
-          attackTimer = 0;
-          play("attack", true);
-          state = UnitState::CastleStrike;
-        }
-      } else {
-        walk();
-        attackTimer = 0;
-      }
-      if (target) state = UnitState::Engage;
+      marchStep();
       break;
     case UnitState::CastleStrike:
       if (animationFinished) {
@@ -91,11 +58,7 @@ void RangedUnit::attackStep() {
       fightStep();
       break;
   }
-  if (hasLostTarget()) {
-    target = nullptr;
-    attackCastle();
-    state = UnitState::Idle;
-  }
+  resumeMarchIfTargetLost();
 }
 
 void RangedUnit::defendStep() {
@@ -119,17 +82,7 @@ void RangedUnit::fightStep() {
       chaseStep();
       break;
     case UnitState::Fight:
-      if (targetInReach()) {
-        attackTimer += Tick::ftime;
-        if (attackTimer > attackTick()) {
-          attackTimer = 0;
-          play("attack", true);
-          state = UnitState::Strike;
-        }
-      } else {
-        walk();
-        state = UnitState::Chase;
-      }
+      waitToStrike();
       break;
     case UnitState::Strike:
       if (animationFinished) {
@@ -167,7 +120,7 @@ void RangedUnit::ease(double pointX, double pointY, double easing) {
   arrow.setY(arrow.y() + (pointY - arrow.y()) / easing);
 }
 
-void RangedUnit::updateArrowVisibility() {
+void RangedUnit::afterFight() {
   if (!arrow.visible()) return;
   if (target) {
     const bool close = std::fabs(arrow.x() - target->centerSpriteX()) <= ARROW_DISSAPEAR_RANGE &&
@@ -176,6 +129,11 @@ void RangedUnit::updateArrowVisibility() {
   } else if (!isOnHostileCastle()) {
     arrow.setVisible(false);
   }
+}
+
+void RangedUnit::kill(bool instaRecycle) {
+  Unit::kill(instaRecycle);
+  arrow.setVisible(false);
 }
 
 void RangedUnit::destroy() {

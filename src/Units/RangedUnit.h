@@ -17,9 +17,8 @@ class RangedUnit : public Unit {
              const ShotStats& shot);
 
   void init() override;
-  void update() override;
-  void attack() override;
-  void defend() override;
+  // The projectile goes with its shooter.
+  void kill(bool instaRecycle = false) override;
   void destroy() override;
 
   SpriteBitmap arrow;  // the one projectile, reused by every shot of every life
@@ -30,15 +29,18 @@ class RangedUnit : public Unit {
   double easingSpeedCastle;
   double castleDamageMult = 1;
 
+ protected:
+  void attackStep() override;
+  void defendStep() override;
+  // Hides a projectile that has come close to its target, or lost it.
+  void afterFight() override;
+
  private:
-  void attackStep();
-  void defendStep();
   // The states both stances share: engage, chase, aim, draw, shot.
   void fightStep();
   void release();
   // Moves the projectile 1 / easing of the way to the point.
   void ease(double pointX, double pointY, double easing);
-  void updateArrowVisibility();
 
   const ShotStats& shot_;
 };

@@ -1,14 +1,12 @@
 #include "Units/Unit.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/BitmapCache.h"
 #include "Engine/Defines.h"
-#include "Engine/GenericPooler.h"
 #include "Engine/SoundCollection.h"
 #include "Engine/Tick.h"
-#include "Engine/UpMovingText.h"
 #include "Platform/Services.h"
 #include "Utils/MovieClip/MovieClipUtils.h"
 
@@ -17,18 +15,11 @@ namespace {
 constexpr double kDefenseVisionMelee = 1.5;
 constexpr double kDefenseVisionRanged = 1.15;
 constexpr double kGraveStandingTime = 25;
-// The rising damage number.
-constexpr double kTextRise = -50, kTextDrag = 30;
-constexpr double kCritTextScale = 2;
-
-constexpr SoundPick kDeathSounds{
-    {&SoundCollection::death1, &SoundCollection::death2, &SoundCollection::death3, &SoundCollection::death4}, 4};
-constexpr SoundPick kDodgeSounds{{&SoundCollection::dodge1, &SoundCollection::dodge2}, 2};
-constexpr SoundPick kCriticalSound{{&SoundCollection::critical}, 1};
+// The march is aimed once and the steering adds a pixel per second downwards,
+// so a unit ends lower than it aimed, by less than this on the longest march.
+constexpr double kMarchCreep = 18;
 
 double draw() { return platform::services().random->next(); }
-
-double roundHalfUp(double value) { return std::floor(value + 0.5); }
 
 std::vector<int> frameList(const FrameRun& run) {
   std::vector<int> frames;
@@ -81,18 +72,27 @@ double Unit::attackTick() const {
   return (_attackTick + attackTickBonus) * buff(stats_.upgrades.attackTick, 1) * attackTickMult;
 }
 
-void Unit::init() {
-  EntitySprite::init();
-  _crit = 1, critBonus = 0, critMult = 1;
-  _dodge = 1, dodgeBonus = 0, dodgeMult = 1;
-  _inaccuracy = 1, inaccuracyBonus = 0, inaccuracyMult = 1;
+void Unit::resetModifiers() {
+  critBonus = dodgeBonus = inaccuracyBonus = 0;
+  critMult = dodgeMult = inaccuracyMult = 1;
   attackTimer = 0;
-  _attackTick = 1, attackTickBonus = 0, attackTickMult = 1;
+  attackTickBonus = 0;
+  attackTickMult = 1;
+}
+
+void Unit::clearEffectsAndMotion() {
   ironSkinEffect = hermesSpeedEffect = gaiaFuryEffect = false;
   barbarialandEffect = stunControlEffect = countdownOfDoomEffect = false;
   ironSkinTimer = hermesSpeedTimer = gaiaFuryTimer = 0;
   barbarialandTimer = stunControlTimer = countdownOfDoomTimer = 0;
   velocityX = velocityY = accelerationX = accelerationY = 0;
+}
+
+void Unit::init() {
+  EntitySprite::init();
+  _crit = _dodge = _inaccuracy = _attackTick = 1;
+  resetModifiers();
+  clearEffectsAndMotion();
   status = NO_COMMAND;
   defendCastle();
   state = UnitState::ReturnHome;
@@ -146,6 +146,13 @@ void Unit::update() {
   }
   attacking = target ? ATTACKING_UNIT : isOnHostileCastle() ? ATTACKING_CASTLE : ATTACKING_NONE;
   EntitySprite::update();
+  if (status == ATTACK) {
+    attackStep();
+  } else if (status == DEFEND) {
+    defendStep();
+  }
+  afterFight();
+  faceMotion();
 }
 
 void Unit::commandStep() {
@@ -175,16 +182,27 @@ void Unit::commandStep() {
   }
 }
 
-bool Unit::hasReachedHome() const { return isAlly() ? x() <= startingPositionX : x() >= startingPositionX; }
-
-void Unit::stepLaneBand() {
-  const bool outside = y() < Defines::TOP_LIMIT || y() > Defines::BOT_LIMIT;
-  if (alive && outside) retarget();
+// The walk home steers the picture's centre at home, so either the centre or
+// the feet may cross the line first; whichever does, the unit is home.
+bool Unit::hasReachedHome() const {
+  if (isAlly()) return x() <= startingPositionX || centerSpriteX() <= startingPositionX;
+  return x() >= startingPositionX || centerSpriteX() >= startingPositionX;
 }
 
+// A stopped unit waits for its next order wherever it stands.
+void Unit::stepLaneBand() {
+  const bool outside = y() < Defines::TOP_LIMIT || y() > Defines::BOT_LIMIT;
+  if (alive && status != STOP && outside) retarget();
+}
+
+// Steering moves the picture's centre to the point. A titan's feet hang far
+// below its centre, so a point low in the lane is raised until the feet stay
+// in the band; a unit of normal size is never raised.
 void Unit::aimAt(double pointX, double pointY) {
-  MovieClipUtils::moveTowardsPoint(*this, pointX, pointY, speed(), 0, MovieClipUtils::MAX_VELOCITY_ATTRIBUTE);
-  MovieClipUtils::moveTowardsPoint(*this, pointX, pointY, acceleration, 0, MovieClipUtils::ACCELERATION_ATTRIBUTE);
+  const double footDrop = y() - centerSpriteY();
+  const double aimY = std::min(pointY, Defines::BOT_LIMIT - kMarchCreep - footDrop);
+  MovieClipUtils::moveTowardsPoint(*this, pointX, aimY, speed(), 0, MovieClipUtils::MAX_VELOCITY_ATTRIBUTE);
+  MovieClipUtils::moveTowardsPoint(*this, pointX, aimY, acceleration, 0, MovieClipUtils::ACCELERATION_ATTRIBUTE);
 }
 
 void Unit::attackCastle() {
@@ -202,6 +220,7 @@ void Unit::attack() {
   radiusVisionMultDefense = 1;
   attackCastle();
   state = UnitState::Idle;
+  walk();
 }
 
 void Unit::defend() {
@@ -212,6 +231,7 @@ void Unit::defend() {
   radiusVisionMultDefense = unitType == UNIT_RANGED ? kDefenseVisionRanged : kDefenseVisionMelee;
   target = nullptr;
   state = UnitState::ReturnHome;
+  walk();
 }
 
 void Unit::disableUnit() {
@@ -226,7 +246,7 @@ void Unit::resetCommand() {
     attackCastle();
     state = UnitState::Idle;
   } else {
-    defendCastle();
+    if (status != STOP) defendCastle();
     state = UnitState::ReturnHome;
   }
 }
@@ -243,154 +263,12 @@ void Unit::retarget() {
 }
 
 void Unit::reaimForSpeed() {
-  if (target) return;
+  if (target || status == STOP) return;
   if (status == ATTACK) {
     attackCastle();
   } else {
     defendCastle();
   }
-}
-
-bool Unit::targetInReach() const {
-  return target && MovieClipUtils::distanceBetween(centerSpriteX(), centerSpriteY(), target->centerSpriteX(),
-                                                   target->centerSpriteY()) <= radiusAttack();
-}
-
-void Unit::chase() {
-  MovieClipUtils::moveTowardsPoint(*this, target->centerSpriteX(), target->centerSpriteY(), speed());
-}
-
-void Unit::engage() {
-  velocityX = velocityY = accelerationX = accelerationY = 0;
-  walk();
-  state = UnitState::Chase;
-}
-
-void Unit::chaseStep() {
-  if (!target) return;
-  chase();
-  if (!targetInReach()) return;
-  velocityX = velocityY = 0;
-  play("standby");
-  state = UnitState::Fight;
-}
-
-void Unit::guard() {
-  if (!isOnFriendlyCastle()) return;
-  play("standby");
-  if (target && target->alive) {
-    setOnFriendlyCastle(false);
-    state = UnitState::Engage;
-  }
-}
-
-void Unit::faceMotion() {
-  if (velocityX > 0) {
-    setFacing(FACING_RIGHT);
-  } else if (velocityX < 0) {
-    setFacing(FACING_LEFT);
-  }
-}
-
-void Unit::inRange(SpriteBitmap* sighted) {
-  if (frozen()) return;
-  EntitySprite::inRange(sighted);
-}
-
-void Unit::hurt(double damage, SpriteBasic* whoHurtMe, bool crit) {
-  if (!alive) return;
-  auto* attacker = dynamic_cast<Unit*>(whoHurtMe);
-  if (attacker && status == DEFEND && isOnFriendlyCastle() && !target) target = attacker;
-  if (attacker && draw() < (dodge() + attacker->inaccuracy()) / 2) {
-    showText("DODGE", 1);
-    playSound(kDodgeSounds);
-    return;
-  }
-  if (ironSkinEffect) damage *= UnitEffects::IronSkin::DAMAGE_REDUCTION;
-  SpriteBitmap::hurt(damage, whoHurtMe, crit);
-  accessories.healthBar.setBarValue(health());
-  char digits[24];
-  const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(roundHalfUp(damage)));
-  showText(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)), crit ? kCritTextScale : 1);
-}
-
-void Unit::showText(std::string_view text, double scale) {
-  UpMovingText* redText = getRedText(text);
-  if (!redText) return;
-  redText->setScaleX(scale);
-  redText->setScaleY(scale);
-}
-
-UpMovingText* Unit::getRedText(std::string_view text) {
-  if (!Defines::poolerRedText) return nullptr;
-  auto [made, redText] = Defines::poolerRedText->recycle<UpMovingText>(mainMC, owner);
-  if (made) {
-    if (Defines::textGameMC && redText->sprite) Defines::textGameMC->addChild(*redText->sprite);
-    if (Defines::entitiesGame) Defines::entitiesGame->push_back(redText);
-    if (Defines::sortMeText) Defines::sortMeText->push_back(redText);
-    redText->init();
-    redText->loadGraphicText(ResourcePool::ImgFontPressStart2PRed, 5, SpriteSheetText::ALIGN_CENTER, 0, 0, 9, 10);
-  }
-  redText->init();
-  redText->setX(x() - redText->width() / 2);
-  redText->setY(accessories.healthBar.y());
-  redText->velocityY = kTextRise;
-  redText->dragY = kTextDrag;
-  redText->setText(text, SpriteSheetText::ALIGN_CENTER);
-  return redText;
-}
-
-void Unit::critHurt(double damage, SpriteBitmap* victim) {
-  if (!victim) return;
-  const bool critical = draw() < crit();
-  if (critical) {
-    playSound(kCriticalSound);
-    damage *= CRIT_MULT;
-  }
-  victim->hurt(damage, this, critical);
-}
-
-int Unit::lootCount() const {
-  return static_cast<int>(
-      roundHalfUp(maxHealth() / 25 + damage() / 5 + (crit() + dodge()) / 2 * 10 + (5 - attackTick())));
-}
-
-void Unit::kill(bool instaRecycle) {
-  if (!alive) return;
-  if (owner == ENEMY && !instaRecycle) {
-    for (int n = lootCount(); n > 0; --n) getItem();
-  }
-  if (instaRecycle) accessories.iceDebuff.setVisible(false);
-  SpriteBitmap::kill(instaRecycle);
-  target = nullptr;
-  velocityX = velocityY = accelerationX = accelerationY = 0;
-  if (!instaRecycle) playSound(kDeathSounds);
-  if (CastleBase* own = castle()) own->population -= population;
-  setVisible(false);
-  accessories.healthBar.setVisible(false);
-  disableBuffs();
-  status = NO_COMMAND;
-  if (!instaRecycle) {
-    state = UnitState::Dying;
-    return;
-  }
-  titanicGrowth(false);
-  recycleMe = true;
-  state = UnitState::Free;
-}
-
-ItemDrop* Unit::getItem() {
-  if (!Defines::poolerItems) return nullptr;
-  auto [made, token] = Defines::poolerItems->recycle<ItemDrop>(mainMC);
-  if (made) {
-    if (Defines::gameMC && token->sprite) Defines::gameMC->addChild(*token->sprite);
-    if (Defines::entitiesGame) Defines::entitiesGame->push_back(token);
-  }
-  token->init();
-  token->dropChance = &dropChance;
-  token->dropQuantity = &dropQuantity;
-  token->dropItem(x(), y() - 1, x() < Defines::stageWidth / 2 ? ItemDrop::LEFT : ItemDrop::RIGHT);
-  return token;
 }
 
 void Unit::playSound(const SoundPick& pick) const {

@@ -11,6 +11,7 @@
 // population, calling init(), placing it and giving it the standing order.
 // From then on the battle screen calls update() once a frame until the unit is
 // free again.
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -46,12 +47,15 @@ class Unit : public EntitySprite {
   // Starts one life: the kind's full health, stats and facing, no effects, no
   // order yet, standing on its own castle.
   void init() override;
+  // One frame: the pictures that travel along, the effects' clocks, the order
+  // (march, walk home, besiege), the death, the lane band, the motion, and then
+  // the kind's fight.
   void update() override;
   void destroy() override;
 
-  // Orders. A kind's versions also start the walk.
-  virtual void attack();
-  virtual void defend();
+  // Orders; both start the walk.
+  void attack();
+  void defend();
   // The battle is frozen: stand still until ordered again.
   void disableUnit();
   // Forgets the target and resumes the order's march or walk home.
@@ -148,9 +152,26 @@ class Unit : public EntitySprite {
   void reaimForSpeed();
   UpMovingText* getRedText(std::string_view text);
   ItemDrop* getItem();
+  // How the game rounds what it counts and shows: halves upwards.
+  static double roundHalfUp(double value) { return std::floor(value + 0.5); }
+
+  // The kind's fight, one step a frame under each order, and what follows it
+  // whatever the order.
+  virtual void attackStep() = 0;
+  virtual void defendStep() = 0;
+  virtual void afterFight() {}
 
   // Pieces of the fight that both machines share.
   void walk() { play("walk", false, true); }
+  // Attack order, state 0: march on, or besiege the castle when at its line
+  // with nobody to fight, starting a strike once the interval is up.
+  void marchStep();
+  // In reach: wait out the interval, then strike; out of reach: chase again.
+  void waitToStrike();
+  // A blow or a draw begins.
+  virtual void startStrike();
+  // Attack order: a fight whose target is gone gives way to the march.
+  void resumeMarchIfTargetLost();
   bool targetInReach() const;
   // One step towards the target's centre at the current speed; the top speed
   // stays the one the last march or walk home gave.
@@ -171,9 +192,14 @@ class Unit : public EntitySprite {
   void deathStep();
   void stepEffectTimers();
   void stepLaneBand();
+  // Every effect off with its clock at 0, and no motion.
+  void clearEffectsAndMotion();
+  // Crit, dodge, inaccuracy and interval without bonus or multiplier.
+  void resetModifiers();
   // A rising red text over the unit.
   void showText(std::string_view text, double scale);
   int lootCount() const;
+  // Takes this unit out of every hostile unit's fight.
   void forgetAsTarget();
   double buff(UpgradeLine line, double neutral = 0) const;
 

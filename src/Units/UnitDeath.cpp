@@ -1,36 +1,112 @@
-// A dead unit's way back to its pool (explosion, grave, about 26.6 s in all),
-// and resurrection, which brings it back before its object is free.
+// Death with its loot, a dead unit's way back to its pool (explosion, grave,
+// about 26.6 s in all), and resurrection, which brings it back before its
+// object is free.
+#include <cmath>
+
 #include "Engine/Defines.h"
+#include "Engine/GenericPooler.h"
 #include "Engine/SoundCollection.h"
 #include "Engine/Tick.h"
 #include "Units/Unit.h"
 
 namespace {
 
+constexpr SoundPick kDeathSounds{
+    {&SoundCollection::death1, &SoundCollection::death2, &SoundCollection::death3, &SoundCollection::death4}, 4};
 constexpr SoundPick kRaisedSound{{&SoundCollection::aaahhh}, 1};
 
 }  // namespace
 
+// A stronger unit spills more: its health, damage, luck and pace all count.
+int Unit::lootCount() const {
+  return static_cast<int>(
+      roundHalfUp(maxHealth() / 25 + damage() / 5 + (crit() + dodge()) / 2 * 10 + (5 - attackTick())));
+}
+
+void Unit::kill(bool instaRecycle) {
+  if (!alive) return;
+  if (owner == ENEMY && !instaRecycle) {
+    for (int n = lootCount(); n > 0; --n) getItem();
+  }
+  if (instaRecycle) accessories.iceDebuff.setVisible(false);
+  // A pillar still rising would show the raised mark over the remains.
+  accessories.resurrect.play("none");
+  accessories.resurrect.setVisible(false);
+  SpriteBitmap::kill(instaRecycle);
+  target = nullptr;
+  velocityX = velocityY = accelerationX = accelerationY = 0;
+  if (!instaRecycle) playSound(kDeathSounds);
+  if (CastleBase* own = castle()) own->population -= population;
+  setVisible(false);
+  accessories.healthBar.setVisible(false);
+  disableBuffs();
+  status = NO_COMMAND;
+  if (!instaRecycle) {
+    state = UnitState::Dying;
+    return;
+  }
+  // The object may be trained again in this very frame: nothing of this life
+  // may hang on, on the field or in anyone's fight.
+  titanicGrowth(false);
+  accessories.hideOverlays();
+  forgetAsTarget();
+  recycleMe = true;
+  state = UnitState::Free;
+}
+
+void Unit::forgetAsTarget() {
+  const std::vector<SpriteBasic*>* hostile = isAlly() ? Defines::enemies : Defines::allies;
+  if (!hostile) return;
+  for (std::size_t i = 0; i < hostile->size(); ++i) {
+    auto* entity = dynamic_cast<EntitySprite*>((*hostile)[i]);
+    if (entity && entity->target == this) entity->target = nullptr;
+  }
+}
+
+ItemDrop* Unit::getItem() {
+  if (!Defines::poolerItems) return nullptr;
+  auto [made, token] = Defines::poolerItems->recycle<ItemDrop>(mainMC);
+  if (made) {
+    if (Defines::gameMC && token->sprite) Defines::gameMC->addChild(*token->sprite);
+    if (Defines::entitiesGame) Defines::entitiesGame->push_back(token);
+  }
+  token->init();
+  token->dropChance = &dropChance;
+  token->dropQuantity = &dropQuantity;
+  token->dropItem(x(), y() - 1, x() < Defines::stageWidth / 2 ? ItemDrop::LEFT : ItemDrop::RIGHT);
+  return token;
+}
+
 void Unit::deathStep() {
   SpriteBitmap& explosion = accessories.explosion;
   SpriteBitmap& grave = accessories.grave;
-  auto stepGrave = [&] {
-    grave.update();
+  // Each is placed as it appears too, so that it never shows for a frame
+  // where the last death left it.
+  auto placeExplosion = [&] {
+    explosion.setX(centerSpriteX());
+    explosion.setY(centerSpriteY());
+  };
+  auto placeGrave = [&] {
     grave.setX(x());
     grave.setY(y());
   };
+  auto stepGrave = [&] {
+    grave.update();
+    placeGrave();
+  };
   switch (state) {
     case UnitState::Dying:
+      placeExplosion();
       explosion.setVisible(true);
       explosion.play("explode", true);
       state = UnitState::Exploding;
       break;
     case UnitState::Exploding:
       explosion.update();
-      explosion.setX(centerSpriteX());
-      explosion.setY(centerSpriteY());
+      placeExplosion();
       if (explosion.animationFinished) {
         explosion.setVisible(false);
+        placeGrave();
         grave.setVisible(true);
         grave.play("entering", true);
         state = UnitState::GraveRising;
@@ -78,17 +154,8 @@ void Unit::resurect(double hpPercent) {
 
   speedBonus = damageBonus = radiusAttackBonus = radiusVisionBonus = 0;
   speedMult = damageMult = radiusAttackMult = radiusVisionMult = 1;
-  critBonus = dodgeBonus = inaccuracyBonus = 0;
-  critMult = dodgeMult = inaccuracyMult = 1;
-  attackTimer = 0;
-  attackTickBonus = 0;
-  attackTickMult = 1;
-
-  ironSkinEffect = hermesSpeedEffect = gaiaFuryEffect = false;
-  barbarialandEffect = stunControlEffect = countdownOfDoomEffect = false;
-  ironSkinTimer = hermesSpeedTimer = gaiaFuryTimer = 0;
-  barbarialandTimer = stunControlTimer = countdownOfDoomTimer = 0;
-  velocityX = velocityY = accelerationX = accelerationY = 0;
+  resetModifiers();
+  clearEffectsAndMotion();
 
   status = NO_COMMAND;
   defendCastle();
@@ -107,6 +174,8 @@ void Unit::resurect(double hpPercent) {
   setHealth(maxHealth() * hpPercent);
   accessories.healthBar.setBarValue(health());
   target = nullptr;
+  // The castle line is judged afresh: the body may have been dragged away.
+  setOnHostileCastle(false);
   CastleBase* own = castle();
   if (!own) return;
   own->population += population;

@@ -42,7 +42,7 @@ void Unit::stepEffectTimers() {
   if (stunControlEffect && (stunControlTimer += step) > Effects::Freeze::DURATION) stunControl(false);
   if (countdownOfDoomEffect) {
     countdownOfDoomTimer += step;
-    const double left = std::floor(Effects::CountdownOfDoom::DURATION - countdownOfDoomTimer + 0.5);
+    const double left = roundHalfUp(Effects::CountdownOfDoom::DURATION - countdownOfDoomTimer);
     accessories.countdownSkull.setText(std::to_string(static_cast<int>(left)));
     if (countdownOfDoomTimer > Effects::CountdownOfDoom::DURATION) {
       countdownOfDoom(false);

@@ -10,44 +10,32 @@
 #include <cstdint>
 #include <vector>
 
-#include "Engine/SpriteBitmap.h"
 #include "LevelDatas/Definitions/UpgradeDefinition.h"
-#include "Units/LevelLadder.h"
+#include "Units/LeveledSprite.h"
 
-class Upgrade : public SpriteBitmap {
+class Upgrade : public LeveledSprite {
  public:
   Upgrade(platform::Container* mainMC, const UpgradeDefinition& definition);
 
   // A fresh line that the player may buy.
   void init() override;
-  // The sheet, one picture per level plus the greyed one, showing level 0.
+  // The level pictures and, after them, the greyed one; shows level 0.
   void loadGraphic(const PictureAsset& image, double offsetX = 0, double offsetY = 0, int frameWidth = 0,
                    int frameHeight = 0) override;
   void destroy() override;
 
-  int currentUpgrade() const { return ladder_.level(); }
-  // Shows the level; a level at or past upgradeLimit is ignored.
-  void setCurrentUpgrade(int value);
-  int currentFoodRequirement() const { return ladder_.currentFoodRequirement(); }
-  int currentWoodRequirement() const { return ladder_.currentWoodRequirement(); }
-  int currentMineralRequirement() const { return ladder_.currentMineralRequirement(); }
-  bool canUpgrade() const { return ladder_.canUpgrade(); }
-  int upgradeLimit() const { return ladder_.upgradeLimit; }
   // The bonus at the current level: added to the stat, or a factor on the
   // attack interval for the attack-speed lines.
-  double currentBuff() const;
+  double currentBuff() const { return atLevel(buffObtained); }
 
   bool enabled() const { return _enabled; }
   // Whether the player can buy the next level now; greys the picture when not,
   // except at the last level, which always shows itself.
   void setEnabled(bool value);
 
+  const std::vector<double>* buffObtained;
   std::uint32_t resource;  // FOOD, WOOD or MINERAL of UpgradeDefinition: what the line is paid in
 
  protected:
   bool _enabled = true;
-
- private:
-  LevelLadder ladder_;
-  const std::vector<double>* buffObtained_;
 };

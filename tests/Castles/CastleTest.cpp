@@ -118,7 +118,7 @@ TEST_F(CastleTest, ManaTicksOncePerFrameAndTheTutorialsCapHoldsIt) {
   const double perTick = c.manaIncrement;
   c.mana = 0;
   // A frame longer than the mana period gives one increment only.
-  clock.advance(3000);
+  h.clock.advance(3000);
   step();
   EXPECT_DOUBLE_EQ(c.mana, perTick);
   c.lockMana = 76;

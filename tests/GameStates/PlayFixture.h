@@ -1,14 +1,12 @@
 #pragma once
 // A real battle on a real level, started off screen inside the whole game, with
 // the frame loop, the clock and the mouse of ScreenFixture.
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "GameStates/PlayState.h"
 #include "GameStates/ScreenFixture.h"
 #include "LevelDatas/Levels.h"
-#include "Platform/Window.h"
 
 // A level whose computer castle says and does nothing: its battle is released
 // at once, so a test can work the castles by hand.
@@ -60,20 +58,7 @@ class PlayFixture : public ScreenFixture {
   }
 
   // Saves what the stage shows when VORNHOLM_SCREENSHOTS names a folder.
-  void screenshot(const std::string& name) {
-    const char* folder = std::getenv("VORNHOLM_SCREENSHOTS");
-    if (!folder || !*folder) return;
-    if (!window_) {
-      std::string error;
-      window_ = platform::Window::open(platform::Window::Mode::Offscreen, error);
-      if (!window_) return;
-    }
-    window_->present(stage);
-    window_->screenshot().savePng(std::string(folder) + "/" + name + ".png");
-  }
+  void screenshot(const std::string& name) { shot(name); }
 
   std::shared_ptr<LevelData> level;
-
- private:
-  std::unique_ptr<platform::Window> window_;
 };

@@ -47,7 +47,7 @@ class PlayStateTest : public PlayFixture {
     if (!shot.empty()) screenshot(shot);
     clickAt(400, 300);
   }
-  Game& game() { return *main->game(); }
+  Game& game() { return *mainObject()->game(); }
   void fell(CastleBase& castle) { castle.hurt(castle.health() + 1); }
 };
 
@@ -139,7 +139,7 @@ TEST_F(PlayStateTest, SurrenderIsOfferedOnlyWhileTheMatchIsUndecided) {
   fell(red());
   for (int frame = 0; frame < 4; ++frame) {
     EXPECT_FALSE(b.surrenderAllowed()) << frame;
-    main->onFocusLost();
+    mainObject()->onFocusLost();
     step();
     EXPECT_FALSE(game().surrender->enabled()) << frame;
     clickCentre(*game().surrender);

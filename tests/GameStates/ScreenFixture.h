@@ -1,79 +1,38 @@
 #pragma once
-// The real game started off screen, as the loading screen's PLAY starts it, with
-// fake services: a manual clock stepped 60 times a second, seeded randomness,
-// storage and links in memory, a scripted loader that hands over a recording
-// portal client. Mouse input goes through the stage, so clicks reach whatever
-// lies on top, as a player's would.
+// Tests of screens run the real game off screen (Support/GameHarness.h), started
+// through the loading screen's PLAY, and reach its stand-ins and its screens here.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "Engine/Defines.h"
-#include "Engine/GameState.h"
 #include "Engine/SpriteBitmap.h"
-#include "Engine/Tick.h"
+#include "Game.h"
+#include "LevelDatas/LevelData.h"
 #include "LevelDatas/PersistentData.h"
-#include "LoadingScreen.h"
-#include "Platform/Headless.h"
-#include "Platform/Stage.h"
-#include "Platform/Tween.h"
+#include "Support/GameHarness.h"
 #include "Vornholm.h"
 
 class ScreenFixture : public ::testing::Test {
  protected:
-  static constexpr double kFrame = 1.0 / 60;
-
-  void SetUp() override {
-    saved_ = platform::services();
-    auto& s = platform::services();
-    s.log = &log;
-    s.random = &random;
-    s.clock = &clock;
-    s.storage = &storage;
-    s.links = &links;
-    s.loader = &loader;
-    s.mixer = nullptr;
-    Defines::stage = &stage;
-    TPreloader::usingPreloader = false;
-    Defines::clearBitmapCache();
-    Tick::updateFtime();  // the frame timer starts from this clock
-    Tick::ftime = 0;
-    platform::Tweens::global().killAll();
-    platform::Tweens::global().setTimeScale(1);
-    PersistentData::fromJson("{}");  // a fresh device
-    loader.outcomes = {platform::ScriptedLoader::Outcome::Complete};
-  }
-
-  void TearDown() override {
-    main.reset();
-    platform::Tweens::global().killAll();
-    platform::Tweens::global().setTimeScale(1);
-    Defines::clearBitmapCache();
-    Defines::stage = nullptr;
-    Defines::ostravelle = nullptr;
-    Defines::distributionMode = Defines::BUILD_DISTRIBUTION_MODE;
-    Defines::mouseClicked = Defines::mouseJustClicked = false;
-    Defines::setPause(false);
-    platform::services() = saved_;
-  }
-
-  // Starts the game in a distribution mode, with the first screen the build picks.
-  void start(int mode) {
+  // Starts the game in a distribution mode (the portal's client connects), with
+  // the progress that `progress` puts in memory; nothing is stored.
+  void start(int mode, const std::function<void()>& progress = {}) {
     Defines::distributionMode = mode;
-    main = std::make_unique<Vornholm>();
-    stage.root().addChild(*main);
-    main->initialized();
-    step();
+    using Outcome = platform::ScriptedLoader::Outcome;
+    h.loader.outcomes = {Outcome::IoError, Outcome::Complete};  // the sponsor's banner, then the client
+    if (progress) progress();
+    h.startGame();
   }
 
-  // Starts the game and puts `screen` in place of the first screen.
+  // Starts the game and puts a new screen in place of the first one.
   template <class Screen, class... Args>
   Screen& startOn(int mode, Args&&... args) {
     start(mode);
     return show<Screen>(std::forward<Args>(args)...);
   }
-
   template <class Screen, class... Args>
   Screen& show(Args&&... args) {
     auto made = std::make_unique<Screen>(layer(), std::forward<Args>(args)...);
@@ -81,40 +40,28 @@ class ScreenFixture : public ::testing::Test {
     Defines::setState(std::move(made));
     return screen;
   }
-
-  platform::Container* layer() { return &main->gameMC; }
-  GameState* current() { return Defines::host ? Defines::host->currentState() : nullptr; }
   template <class Screen>
   Screen* currentAs() {
-    return dynamic_cast<Screen*>(current());
+    return dynamic_cast<Screen*>(h.screen());
   }
+  platform::Container* layer() { return h.game()->mainMC; }
+  Game* game() { return h.game(); }
+  GameState* screen() { return h.screen(); }
 
-  // One frame, in the order of the program's frame loop.
-  void step() {
-    stage.applyInput();
-    loader.poll();
-    clock.advance(kFrame * 1000);
-    if (main) main->onEnterFrame();
-    platform::Tweens::global().advance(static_cast<float>(kFrame));
-    stage.updateHover();
+  void step(int frames = 1) { h.step(frames); }
+  void run(double seconds) { h.step(static_cast<int>(seconds * 60 + 0.5)); }
+  template <class Condition>
+  bool stepUntil(Condition condition, int limit = 60 * 60) {
+    return h.stepUntil(condition, limit);
   }
-  void run(double seconds) {
-    for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i) step();
+  void clickAt(double x, double y) { h.click(x, y); }
+  // The pointer moves there; it arrives with the next frame.
+  void pointAt(double x, double y) { h.moveTo(x, y); }
+  void pressAt(double x, double y) {
+    pointAt(x, y);
+    press();
   }
-
-  // Presses and releases at a point of the stage, over two frames.
-  void clickAt(double x, double y) {
-    stage.pointerMoved({static_cast<float>(x), static_cast<float>(y)});
-    stage.buttonPressed();
-    stage.buttonReleased();
-    step();
-    step();
-  }
-  // Clicks the middle of what a sprite shows.
-  void clickOn(const SpriteBitmap& sprite) {
-    const platform::Rect r = sprite.sprite->globalTransform().mapRect(sprite.sprite->contentBounds());
-    clickAt(r.x + r.w / 2, r.y + r.h / 2);
-  }
+  // The button goes down (or up) where the pointer is, and a frame passes.
   void press() {
     stage.buttonPressed();
     step();
@@ -123,18 +70,56 @@ class ScreenFixture : public ::testing::Test {
     stage.buttonReleased();
     step();
   }
+  // Clicks the middle of what a sprite shows.
+  void clickOn(const SpriteBitmap& sprite) {
+    const platform::Rect r = sprite.sprite->globalTransform().mapRect(sprite.sprite->contentBounds());
+    clickAt(r.x + r.w / 2, r.y + r.h / 2);
+  }
+  void shot(const std::string& name) { h.saveScreenshot(name); }
 
-  platform::CapturingLog log;
-  platform::SeededRandom random{11};
-  platform::ManualClock clock;
-  platform::MemoryStorage storage;
-  platform::RecordingLinks links;
-  platform::ScriptedLoader loader;
-  platform::Stage stage;
-  std::unique_ptr<Vornholm> main;
+  GameHarness h{11};
+  platform::Stage& stage = h.launcher().stage();
+  platform::CapturingLog& log = h.log;
+  platform::ManualClock& clock = h.clock;
+  platform::ScriptedLoader& loader = h.loader;
+  platform::MemoryStorage& storage = h.storage;
+  platform::RecordingLinks& links = h.links;
+  static constexpr double kFrame = 1.0 / 60;
+  // The game's main object, once PLAY has been clicked.
+  Vornholm* mainObject() { return h.launcher().main(); }
+};
+
+// Counts the screens installed, and installs them as the game does: put in
+// place of the hub's host, it tells whether a screen came once.
+class CountingHost final : public GameHost {
+ public:
+  explicit CountingHost(GameHost& inner) : inner_(inner) {}
+  void setState(std::unique_ptr<GameState> state) override {
+    ++installs;
+    inner_.setState(std::move(state));
+  }
+  GameState* currentState() const override { return inner_.currentState(); }
+  int installs = 0;
 
  private:
-  platform::Services saved_;
+  GameHost& inner_;
+};
+
+// Stands in for the battle screen under a battle-end popup: it holds the
+// popup layer and the level that the win popup scores.
+class BattleStandIn final : public GameState, public BattleScreen {
+ public:
+  BattleStandIn(platform::Container* layer, std::shared_ptr<LevelData> fought)
+      : GameState(layer), level_(std::move(fought)) {}
+  void init() override { mainMC->addChild(popupLayer); }
+  BattleScreen* battleScreen() override { return this; }
+  const LevelData& level() const override { return *level_; }
+  bool surrenderAllowed() const override { return false; }
+  void surrender() override {}
+  platform::Container popupLayer;
+
+ private:
+  std::shared_ptr<LevelData> level_;
 };
 
 // The three distribution modes, for tests that run in each.

@@ -73,6 +73,13 @@ class SpellBattle : public PlayFixture {
     platform::services().mixer = &mixer;
     platform::services().random = &draws;
   }
+  // The recording mixer and the draws go before the game does: the game's
+  // sounds and units must not reach them while it is taken down.
+  void TearDown() override {
+    platform::services().mixer = nullptr;
+    platform::services().random = &h.random;
+    PlayFixture::TearDown();
+  }
 
   // Starts the battle with the spell as the side's normal (or power) spell,
   // cast by the hero, and gives the spell.
@@ -115,7 +122,7 @@ class SpellBattle : public PlayFixture {
     stage.applyInput();
     loader.poll();
     clock.advance(kFrame * 1000);
-    main->onEnterFrame();
+    h.launcher().frame();
     ++frames;
     if (recordShakes) measureShake();
     platform::Tweens::global().advance(static_cast<float>(kFrame));

@@ -4,12 +4,22 @@
 // draws the most.
 //
 //   vornholm-filmstrip CLIP.json [FRAME ...] [--out STRIP.png] [--mirror] [--full] [--backdrop PICTURE.png]
+//                      [--play CHILD@FRAME] [--hold CHILD=FRAME] [--centred] [--time]
 //
 // The clip's pictures are read from parts.json and parts/ beside it. Without
 // frames it shows the clip's own "filmstrip" frames, or eight spread over it.
 // Frames are tiles of 400 x 240 (800 x 480 with --full), two to a row, over a
 // neutral field with the lane marked, or over a backdrop picture of the stage's
 // size. --mirror plays it as the enemy casts it: flipped about x 400.
+// Child clips are code's to drive: --play starts one from its frame 1 when the
+// clip enters the given frame, --hold keeps one on a frame. With either, the
+// clip is played from frame 1 as the game plays it, one frame per frame.
+// --centred places a clip drawn about its middle at half its size, as the
+// sponsor's screen places its logo. --time draws every frame of the clip once
+// more and says how long the slowest took and the mean, with the renderer the
+// window has (off screen, the software one).
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -38,13 +48,23 @@ constexpr int kColumns = 2;
 // Digits of 3 x 5 dots, top row first, for the frame numbers.
 constexpr int kDigits[10] = {0x7B6F, 0x2C97, 0x73E7, 0x73CF, 0x5BC9, 0x79CF, 0x79EF, 0x7249, 0x7BEF, 0x7BCF};
 
+// What code does to a child clip while the clip plays.
+struct ChildCue {
+  std::string name;
+  int frame = 1;
+  bool play = false;  // start it from its frame 1 on `frame`, or else hold it on `frame`
+};
+
 struct Options {
   std::string clip;
+  std::vector<ChildCue> cues;
   std::vector<int> frames;
   std::string out;
   std::string backdrop;
   bool mirror = false;
   bool full = false;
+  bool centred = false;
+  bool time = false;
 };
 
 std::optional<std::vector<std::byte>> readFile(const std::string& path) {
@@ -75,15 +95,33 @@ std::string stemOf(const std::string& path) {
   return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
+// "NAME@FRAME" or "NAME=FRAME".
+std::optional<ChildCue> parseCue(const std::string& arg, char mark) {
+  const auto at = arg.find(mark);
+  if (at == 0 || at == std::string::npos) return std::nullopt;
+  char* end = nullptr;
+  const long frame = std::strtol(arg.c_str() + at + 1, &end, 10);
+  if (*end != '\0' || frame < 1 || frame > 1000000) return std::nullopt;
+  return ChildCue{arg.substr(0, at), static_cast<int>(frame), mark == '@'};
+}
+
 bool parseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if ((arg == "--out" || arg == "--backdrop") && i + 1 < argc) {
       (arg == "--out" ? options.out : options.backdrop) = argv[++i];
+    } else if ((arg == "--play" || arg == "--hold") && i + 1 < argc) {
+      const auto cue = parseCue(argv[++i], arg == "--play" ? '@' : '=');
+      if (!cue) return false;
+      options.cues.push_back(*cue);
     } else if (arg == "--mirror") {
       options.mirror = true;
     } else if (arg == "--full") {
       options.full = true;
+    } else if (arg == "--centred") {
+      options.centred = true;
+    } else if (arg == "--time") {
+      options.time = true;
     } else if (!arg.empty() && arg[0] == '-') {
       return false;
     } else if (options.clip.empty()) {
@@ -173,7 +211,17 @@ int run(const Options& options) {
     clip.setX(platform::Stage::kWidth);
     clip.setScaleX(-1);
   }
+  if (options.centred) clip.setPosition(clip.width() / 2, clip.height() / 2);
   stage.root().addChild(clip);
+  for (const ChildCue& cue : options.cues) {
+    platform::Clip* child = clip.childClip(cue.name);
+    if (!child) return std::fprintf(stderr, "%s: no child clip %s\n", options.clip.c_str(), cue.name.c_str()), 2;
+    if (cue.play) {
+      clip.addFrameScript(cue.frame, [child] { child->gotoAndPlay(1); });
+    } else {
+      child->gotoAndStop(cue.frame);
+    }
+  }
 
   const std::vector<int> frames = !options.frames.empty()           ? options.frames
                                   : !parsed.data->filmstrip.empty() ? parsed.data->filmstrip
@@ -182,15 +230,45 @@ int run(const Options& options) {
   const int tileH = options.full ? platform::Stage::kHeight : platform::Stage::kHeight / 2;
   const int rows = (static_cast<int>(frames.size()) + kColumns - 1) / kColumns;
   PixelBuffer sheet(kColumns * tileW, rows * tileH, 0xFF000000);
-  for (std::size_t i = 0; i < frames.size(); ++i) {
-    clip.gotoAndStop(frames[i]);
+  const auto shoot = [&](std::size_t i) {
     window->present(stage);
     PixelBuffer tile = options.full ? window->screenshot() : halved(window->screenshot());
     label(tile, frames[i]);
     const int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
     sheet.copyPixels(tile, {0, 0, tileW, tileH}, column * tileW, row * tileH);
+  };
+  if (options.cues.empty()) {
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+      clip.gotoAndStop(frames[i]);
+      shoot(i);
+    }
+  } else {
+    // As the game does it: each frame code moves the clip, then playing child clips advance, then the frame is drawn.
+    const int last = *std::max_element(frames.begin(), frames.end());
+    for (int frame = 1; frame <= last; ++frame) {
+      clip.gotoAndStop(frame);
+      platform::Clip::advancePlaying();
+      for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (std::max(frames[i], 1) == frame) shoot(i);
+      }
+    }
   }
   if (!sheet.savePng(options.out)) return std::fprintf(stderr, "%s: cannot write\n", options.out.c_str()), 2;
+
+  if (options.time) {
+    double slowest = 0, total = 0;
+    int slowestFrame = 1;
+    for (int frame = 1; frame <= clip.totalFrames(); ++frame) {
+      clip.gotoAndStop(frame);
+      const auto start = std::chrono::steady_clock::now();
+      window->present(stage);
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      total += ms;
+      if (ms > slowest) slowest = ms, slowestFrame = frame;
+    }
+    std::printf("%s: slowest frame %d took %.2f ms, the mean %.2f ms\n", stemOf(options.clip).c_str(), slowestFrame,
+                slowest, total / clip.totalFrames());
+  }
 
   const platform::ClipReport report = platform::checkClip(parsed.data);
   std::printf("%s: %d draws at frame %d; wrote %s\n", stemOf(options.clip).c_str(), report.mostDraws,
@@ -206,7 +284,7 @@ int main(int argc, char** argv) {
   if (!parseOptions(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: vornholm-filmstrip CLIP.json [FRAME ...] [--out STRIP.png] [--mirror] [--full] "
-                 "[--backdrop PICTURE.png]\n");
+                 "[--backdrop PICTURE.png] [--play CHILD@FRAME] [--hold CHILD=FRAME] [--centred] [--time]\n");
     return 2;
   }
   return run(options);

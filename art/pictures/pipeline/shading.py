@@ -14,6 +14,7 @@ palette. Effects named by class act on the owners of their subtree:
     castN               N px shadow on whatever is behind, down and a little right
     edge                1 px dark contour on whatever is behind
     glassN              see-through, N eighths opaque; inherited, and never outlined
+    as-RAMP             everything inside in that ramp, each shape at its own step; the outermost wins
     outline             (on the root) a selective outline round the silhouette
 A see-through shape does not mix with what it covers in the drawing: its pixels
 simply let the game's backdrop show through, so it suits glows, ice and shadows
@@ -37,6 +38,7 @@ TONES = {"dim": ("#000", 1), "dim2": ("#000", 2), "lit": ("#fff", 1), "lit2": ("
 PENS = {"ln", "puff"}
 EFFECT = re.compile(r"edge|form[1-9]|cast[1-9]")
 GLASS = re.compile(r"glass([1-7])")
+RECOLOUR = re.compile(r"as-([a-z]+)")
 OPAQUE = 255
 ROOT_FLAGS = {"outline"}
 # A step s is drawn as the grey 104 + 8 s, so that a sixteenth of black or white moves it about one step.
@@ -68,6 +70,10 @@ class Walk:
         for name in names:
             known = self.palette.is_ink(name) or name in TONES or name in PENS or EFFECT.fullmatch(name)
             known = known or GLASS.fullmatch(name)
+            recolour = RECOLOUR.fullmatch(name)
+            if recolour and recolour[1] not in self.palette.ramps:
+                raise ArtError(self.shown_as, f"class {name!r} names no ramp of the palette")
+            known = known or recolour
             if not known and not (element.tag == "svg" and name in ROOT_FLAGS):
                 raise ArtError(self.shown_as, f"unknown class {name!r} on <{element.tag}>")
         return names
@@ -78,8 +84,8 @@ class Walk:
         element.set("fill", "none" if pen == "ln" else colour)
         element.set("stroke", colour if pen else "none")
 
-    def visit(self, element, ink="steel0", pen=None, alpha=OPAQUE):
-        """Walks `element` and its subtree with the inherited ink, pen and opacity."""
+    def visit(self, element, ink="steel0", pen=None, alpha=OPAQUE, recolour=None):
+        """Walks `element` and its subtree with the inherited ink, pen, opacity and recolouring."""
         names = self.classes(element)
         first = len(self.ramps)
         for name in names:
@@ -89,6 +95,8 @@ class Walk:
                 pen = name
             elif GLASS.fullmatch(name):
                 alpha = round(OPAQUE * int(name[-1]) / 8)
+            elif RECOLOUR.fullmatch(name):
+                recolour = recolour or name[3:]  # the outermost wins: a greyed button greys all of it
         link = re.fullmatch(r"url\(#(.*)\)", element.get("fill", ""))
         if link and link[1] not in self.paints:
             raise ArtError(self.shown_as, f"fill {element.get('fill')} names no paint")
@@ -96,12 +104,12 @@ class Walk:
             step = int(ink[-1]) if ink not in TONES else 3
             element.set("stop-color", grey(step))
         elif element.tag in SHAPES:
-            self.shape(element, ink, pen, link, alpha)
+            self.shape(element, ink, pen, link, alpha, recolour)
         for child in element:
-            self.visit(child, ink, pen, alpha)
+            self.visit(child, ink, pen, alpha, recolour)
         self.effects.extend((name, first, len(self.ramps)) for name in names if EFFECT.fullmatch(name))
 
-    def shape(self, element, ink, pen, link, alpha):
+    def shape(self, element, ink, pen, link, alpha, recolour=None):
         """Sorts one shape into the owners or the tones."""
         paint = self.paints[link[1]] if link else None
         if (paint is not None and paint.tag == "pattern") or (element.get("filter") and ink not in TONES):
@@ -120,7 +128,7 @@ class Walk:
             else:
                 self.paint(element, pen, grey(int(ink[-1])))
             self.owners.append((element, pen))
-            self.ramps.append(self.palette.index(re.sub(r"\d$", "", ink)))
+            self.ramps.append(self.palette.index(recolour or re.sub(r"\d$", "", ink)))
             self.dithered.append(paint is not None)
             self.alphas.append(alpha)
 

@@ -160,6 +160,21 @@ class RenderTest(ScratchProject):
         self.assertEqual(status, 1)
         self.assertIn('data-team="teal" is neither "layer" nor a ramp of the palette', said)
 
+    def test_a_recoloured_group_keeps_the_steps_of_its_shapes(self):
+        # The greyed state of a button: the same drawing, every shape moved into one ramp.
+        self.draw("hud/ImgPlaque.svg", """<svg width="60" height="20">
+            <rect class="gold4" width="10" height="20"/>
+            <g class="as-stone"><rect class="gold4" x="10" width="10" height="20"/>
+            <g class="as-blue"><rect class="red2" x="20" width="10" height="20"/></g></g></svg>""")
+        self.assertEqual(self.render("ImgPlaque")[0], 0)
+        plaque = read(self.asset("hud/ImgPlaque.png"))
+        self.assertEqual([tuple(plaque[5, x, :3]) for x in (5, 15, 25)],
+                         [(0xF6, 0xC8, 0x3C), (0xB3, 0xA9, 0xA2), (0x66, 0x5C, 0x70)], "gold4, stone4, and stone2 inside a nested as-blue")
+        self.draw("hud/ImgPlaque.svg", '<svg width="60" height="20"><g class="as-teal"/></svg>')
+        status, said = self.render("ImgPlaque")
+        self.assertEqual(status, 1)
+        self.assertIn("class 'as-teal' names no ramp of the palette", said)
+
     def test_team_colour_needs_a_layer_to_go_to(self):
         self.draw("units/ImgFigure.svg", FIGURE.format(width=12).replace(' data-mask="ImgFigureClothes"', ""))
         status, said = self.render()

@@ -1,0 +1,166 @@
+// The pieces of a fight that the melee and the ranged machine share: taking
+// targets, closing in, waiting out the interval, and the hits themselves with
+// their dodge and critical rolls and their rising numbers.
+#include <charconv>
+#include <cmath>
+
+#include "Engine/Defines.h"
+#include "Engine/GenericPooler.h"
+#include "Engine/SoundCollection.h"
+#include "Engine/Tick.h"
+#include "Engine/UpMovingText.h"
+#include "Platform/Services.h"
+#include "Units/Unit.h"
+#include "Utils/MovieClip/MovieClipUtils.h"
+
+namespace {
+
+// The rising damage number.
+constexpr double kTextRise = -50, kTextDrag = 30;
+constexpr double kCritTextScale = 2;
+
+constexpr SoundPick kDodgeSounds{{&SoundCollection::dodge1, &SoundCollection::dodge2}, 2};
+constexpr SoundPick kCriticalSound{{&SoundCollection::critical}, 1};
+
+double draw() { return platform::services().random->next(); }
+
+}  // namespace
+
+bool Unit::targetInReach() const {
+  return target && MovieClipUtils::distanceBetween(centerSpriteX(), centerSpriteY(), target->centerSpriteX(),
+                                                   target->centerSpriteY()) <= radiusAttack();
+}
+
+void Unit::chase() {
+  MovieClipUtils::moveTowardsPoint(*this, target->centerSpriteX(), target->centerSpriteY(), speed());
+}
+
+void Unit::engage() {
+  velocityX = velocityY = accelerationX = accelerationY = 0;
+  walk();
+  state = UnitState::Chase;
+}
+
+void Unit::chaseStep() {
+  if (!target) return;
+  chase();
+  if (!targetInReach()) return;
+  velocityX = velocityY = 0;
+  play("standby");
+  state = UnitState::Fight;
+}
+
+void Unit::marchStep() {
+  if (isOnHostileCastle() && !target) {
+    play("standby");
+    attackTimer += Tick::ftime;
+    if (attackTimer > attackTick()) {
+      startStrike();
+      state = UnitState::CastleStrike;
+    }
+  } else {
+    walk();
+    attackTimer = 0;
+  }
+  if (target) state = UnitState::Engage;
+}
+
+void Unit::waitToStrike() {
+  if (!targetInReach()) {
+    walk();
+    state = UnitState::Chase;
+    return;
+  }
+  attackTimer += Tick::ftime;
+  if (attackTimer > attackTick()) {
+    startStrike();
+    state = UnitState::Strike;
+  }
+}
+
+void Unit::startStrike() {
+  attackTimer = 0;
+  play("attack", true);
+}
+
+void Unit::resumeMarchIfTargetLost() {
+  if (!hasLostTarget()) return;
+  target = nullptr;
+  attackCastle();
+  state = UnitState::Idle;
+}
+
+void Unit::guard() {
+  if (!isOnFriendlyCastle()) return;
+  play("standby");
+  if (target && target->alive) {
+    setOnFriendlyCastle(false);
+    state = UnitState::Engage;
+  }
+}
+
+void Unit::faceMotion() {
+  if (velocityX > 0) {
+    setFacing(FACING_RIGHT);
+  } else if (velocityX < 0) {
+    setFacing(FACING_LEFT);
+  }
+}
+
+void Unit::inRange(SpriteBitmap* sighted) {
+  if (frozen()) return;
+  EntitySprite::inRange(sighted);
+}
+
+void Unit::hurt(double damage, SpriteBasic* whoHurtMe, bool crit) {
+  if (!alive) return;
+  auto* attacker = dynamic_cast<Unit*>(whoHurtMe);
+  if (attacker && status == DEFEND && isOnFriendlyCastle() && !target) target = attacker;
+  if (attacker && draw() < (dodge() + attacker->inaccuracy()) / 2) {
+    showText("DODGE", 1);
+    playSound(kDodgeSounds);
+    return;
+  }
+  if (ironSkinEffect) damage *= UnitEffects::IronSkin::DAMAGE_REDUCTION;
+  SpriteBitmap::hurt(damage, whoHurtMe, crit);
+  accessories.healthBar.setBarValue(health());
+  char digits[24];
+  const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(roundHalfUp(damage)));
+  showText(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)), crit ? kCritTextScale : 1);
+}
+
+void Unit::showText(std::string_view text, double scale) {
+  UpMovingText* redText = getRedText(text);
+  if (!redText) return;
+  redText->setScaleX(scale);
+  redText->setScaleY(scale);
+}
+
+UpMovingText* Unit::getRedText(std::string_view text) {
+  if (!Defines::poolerRedText) return nullptr;
+  auto [made, redText] = Defines::poolerRedText->recycle<UpMovingText>(mainMC, owner);
+  if (made) {
+    if (Defines::textGameMC && redText->sprite) Defines::textGameMC->addChild(*redText->sprite);
+    if (Defines::entitiesGame) Defines::entitiesGame->push_back(redText);
+    if (Defines::sortMeText) Defines::sortMeText->push_back(redText);
+    redText->init();
+    redText->loadGraphicText(ResourcePool::ImgFontPressStart2PRed, 5, SpriteSheetText::ALIGN_CENTER, 0, 0, 9, 10);
+  }
+  redText->init();
+  redText->setX(x() - redText->width() / 2);
+  redText->setY(accessories.healthBar.y());
+  redText->velocityY = kTextRise;
+  redText->dragY = kTextDrag;
+  redText->setText(text, SpriteSheetText::ALIGN_CENTER);
+  return redText;
+}
+
+void Unit::critHurt(double damage, SpriteBitmap* victim) {
+  if (!victim) return;
+  const bool critical = draw() < crit();
+  if (critical) {
+    playSound(kCriticalSound);
+    damage *= CRIT_MULT;
+  }
+  victim->hurt(damage, this, critical);
+}
