@@ -36,16 +36,15 @@ class PlayStateTest : public PlayFixture {
     ASSERT_TRUE(runUntil([&] { return red().help.tutorialPopupButton.enabled(); }, 2));
     screenshot("level1-help-card");
     clickCentre(red().help.tutorialPopupButton);
-    for (int line = 0; line < 2; ++line) {
-      clickAwayMessage();
-      if (line == 0) screenshot("level1-dialogue");
-    }
+    clickAwayMessage("level1-dialogue");
+    clickAwayMessage();
     ASSERT_TRUE(runUntil([&] { return battle().state == MatchState::Running; }, 2));
   }
   // Waits until the balloon holds its whole text, then clicks it away.
-  void clickAwayMessage() {
+  void clickAwayMessage(const std::string& shot = "") {
     TimedText& text = red().dialogue.textBallonText;
     ASSERT_TRUE(runUntil([&] { return text.waitingText && !text.writtingText; }, 3));
+    if (!shot.empty()) screenshot(shot);
     clickAt(400, 300);
   }
   Game& game() { return *mainObject()->game(); }
@@ -147,6 +146,21 @@ TEST_F(PlayStateTest, SurrenderIsOfferedOnlyWhileTheMatchIsUndecided) {
     if (Defines::getPause()) clickCentre(*game().resume);
   }
   EXPECT_EQ(b.state, MatchState::ClosingWin);
+}
+
+TEST_F(PlayStateTest, ALostTutorialLeadsToTheCampaignMapToo) {
+  PlayState& b = startBattle<LevelDataTutorial>();
+  run(0.5);
+  fell(blue());  // a fall counts only once the battle runs
+  run(0.5);
+  EXPECT_EQ(b.state, MatchState::WaitingForScript);
+  b.state = MatchState::Running;
+  step();
+  ASSERT_TRUE(runUntil([&] { return b.state == MatchState::Popup; }, 5));
+  ASSERT_TRUE(runUntil([&] { return b.lossPopup->cancelButton->enabled(); }, 10));
+  clickCentre(*b.lossPopup->cancelButton);
+  ASSERT_TRUE(runUntil([&] { return currentAs<MenuSelectStage>() != nullptr; }, 2));
+  EXPECT_FALSE(PersistentData::tutorialFinished);
 }
 
 TEST_F(PlayStateTest, BothCastlesFallingInOneFrameIsALoss) {
