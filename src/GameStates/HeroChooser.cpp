@@ -51,21 +51,21 @@ HeroChooser::HeroChooser(platform::Container* mainMC, platform::Container* layer
   }
   selectOverlay = makePicture(layer, ResourcePool::ImgBackgroundSelectOverlay, 0, 0);
   int index = 0;
-  for (const TileSpec& spec : kTiles) {
+  for (const TileSpec& entry : kTiles) {
     const bool row1 = index < kRow1Tiles;
     const int column = row1 ? index : index - kRow1Tiles;
     const double x = (row1 ? kRow1X : kRow2X) + column * kTileStep;
     const double y = row1 ? kRow1Y : kRow2Y;
     ++index;
-    const HeroTable::Row* row = HeroTable::find(spec.hero);
-    const bool live = spec.offered && playable(spec.hero) && row;
-    Tile tile{spec.hero, live,
+    const HeroTable::Row* row = HeroTable::find(entry.hero);
+    const bool live = entry.offered && playable(entry.hero) && row;
+    Tile tile{entry.hero, live,
               makePicture(layer, live ? *row->portrait : ResourcePool::ImgUnknown, x, y, kTileWidth, kTileHeight)};
     if (live) {
       tile.picture->sprite->on(platform::MouseEventType::Down,
-                               [pick, hero = spec.hero](const platform::MouseEvent&) { pick(hero); });
+                               [pick, hero = entry.hero](const platform::MouseEvent&) { pick(hero); });
     }
-    if (!spec.offered) {
+    if (!entry.offered) {
       tile.picture->setVisible(false);
       tile.picture->sprite->setMouseEnabled(false);
       tile.picture->sprite->setMouseChildren(false);
