@@ -1,7 +1,8 @@
 # Shared by the scripts: installs what a script needs and knows where things are.
 # Sourced, not run.
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-JOBS=$(nproc 2>/dev/null || echo 4)
+# JOBS in the environment caps the parallel jobs; by default all cores, at most 8.
+JOBS=${JOBS:-$(nproc 2>/dev/null || echo 4)}
 [[ $JOBS -gt 8 ]] && JOBS=8
 
 # The Debian packages that building and testing the desktop game needs.
