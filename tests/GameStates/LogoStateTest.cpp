@@ -96,7 +96,6 @@ INSTANTIATE_TEST_SUITE_P(Modes, LogoStateTest, ::testing::ValuesIn(kModes), Mode
 
 class SponsorSplashTest : public ScreenFixture {};
 
-// The portal's logo clip is not drawn yet: an empty clip of its 145 frames plays.
 TEST_F(SponsorSplashTest, PlaysItsClipOnceThenTheLogoSceneFollows) {
   start(Defines::OSTRAVELLE_DISTRIBUTION_MODE);
   auto* splash = currentAs<OstravelleState>();
@@ -105,6 +104,21 @@ TEST_F(SponsorSplashTest, PlaysItsClipOnceThenTheLogoSceneFollows) {
   EXPECT_EQ(currentAs<OstravelleState>(), splash);
   EXPECT_TRUE(stepUntil([this] { return currentAs<LogoState>() != nullptr; }, 10));
   EXPECT_EQ(platform::Tweens::global().timeScale(), 1);
+}
+
+// The clip's button covers the stage while the clip plays: a click anywhere opens the portal's site, once a
+// click, and the splash plays on to its end.
+TEST_F(SponsorSplashTest, AClickOnTheClipOpensThePortalAndTheSplashPlaysOn) {
+  start(Defines::OSTRAVELLE_DISTRIBUTION_MODE);
+  auto* splash = currentAs<OstravelleState>();
+  ASSERT_NE(splash, nullptr);
+  run(1);
+  clickAt(400, 240);
+  clickAt(60, 420);
+  EXPECT_EQ(links.opened, (std::vector<std::string>{std::string(settings::kOstravelleUrl),
+                                                    std::string(settings::kOstravelleUrl)}));
+  EXPECT_EQ(currentAs<OstravelleState>(), splash);
+  EXPECT_TRUE(stepUntil([this] { return currentAs<LogoState>() != nullptr; }, 5 * 60));
 }
 
 }  // namespace
