@@ -115,8 +115,8 @@ TEST_F(SponsorSplashTest, AClickOnTheClipOpensThePortalAndTheSplashPlaysOn) {
   run(1);
   clickAt(400, 240);
   clickAt(60, 420);
-  EXPECT_EQ(links.opened, (std::vector<std::string>{std::string(settings::kOstravelleUrl),
-                                                    std::string(settings::kOstravelleUrl)}));
+  EXPECT_EQ(links.opened,
+            (std::vector<std::string>{std::string(settings::kOstravelleUrl), std::string(settings::kOstravelleUrl)}));
   EXPECT_EQ(currentAs<OstravelleState>(), splash);
   EXPECT_TRUE(stepUntil([this] { return currentAs<LogoState>() != nullptr; }, 5 * 60));
 }
