@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "Engine/ESound.h"
+#include "Engine/Tick.h"
 #include "Game.h"
 #include "LevelDatas/PersistentData.h"
 #include "Platform/SdlMixer.h"
@@ -25,6 +26,7 @@ void resetGlobals(int mode) {
   Defines::mouseX = Defines::mouseY = 0;
   Defines::clearBitmapCache();
   Defines::pauseUpgrade = false;
+  Tick::restart();
   if (ESound::mute()) ESound::setMute(false);
   TPreloader::usingPreloader = false;
   PersistentData::tutorialFinished = false;
