@@ -10,7 +10,7 @@ namespace platform {
 
 FrameLoop::FrameLoop(Window& window, Stage& stage, Tweens& tweens) : window_(window), stage_(stage), tweens_(tweens) {}
 
-bool FrameLoop::step(const FrameHooks& hooks) {
+bool FrameLoop::step(const FrameHooks& hooks, bool draw) {
   const WindowEvents events = window_.pollEvents(stage_);
   if (events.closed) return false;
   if (events.focusLost && hooks.focusLost) hooks.focusLost();
@@ -24,7 +24,7 @@ bool FrameLoop::step(const FrameHooks& hooks) {
   lastMs_ = now;
   tweens_.advance(static_cast<float>(elapsed / 1000.0));
   stage_.updateHover();
-  window_.present(stage_);
+  if (draw) window_.present(stage_);
   return true;
 }
 

@@ -22,8 +22,9 @@ class FrameLoop {
 
   FrameLoop(Window& window, Stage& stage, Tweens& tweens);
 
-  // One frame; false once the window has been closed.
-  bool step(const FrameHooks& hooks);
+  // One frame; false once the window has been closed. Without `draw` the stage
+  // is not drawn (a test that runs long stretches of frames draws only some).
+  bool step(const FrameHooks& hooks, bool draw = true);
   // Steps 60 times a second until the window closes, sleeping in between
   // (the browser schedules its frames itself).
   void run(const FrameHooks& hooks);

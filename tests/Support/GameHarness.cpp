@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "Engine/ESound.h"
@@ -72,7 +73,7 @@ void GameHarness::step(int frames) {
                                    .focusGained = [this] { launcher_->focusGained(); }};
   for (int i = 0; i < frames; ++i) {
     clock.advance(kFrameMs);
-    loop_->step(hooks);
+    loop_->step(hooks, ++frames_ % std::max(1, drawEvery) == 0);
   }
 }
 
