@@ -15,6 +15,7 @@
 #include <iostream>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <typeinfo>
 
@@ -117,7 +118,7 @@ class MonkeyTest : public ::testing::TestWithParam<Case> {
     const Case& c = GetParam();
     seed_ = 1 + seedShift() * 1000 + static_cast<std::uint64_t>(c.mode) * 100 +
             static_cast<std::uint64_t>(c.entry) * 10 + static_cast<std::uint64_t>(c.level);
-    boot(storedProgress());
+    boot(storedProgress(), seed_);
   }
 
   // The progress a case starts from: enough for its screen, else drawn from the seed.
@@ -137,16 +138,16 @@ class MonkeyTest : public ::testing::TestWithParam<Case> {
   }
 
   // A fresh run of the game from the loading screen, with `progress` stored.
-  void boot(const std::string& progress) {
+  void boot(const std::string& progress, std::uint64_t seed) {
     if (monkey_) earlier_.push_back(monkey_->counts());
     monkey_.reset();
     h_.reset();
-    h_ = std::make_unique<GameHarness>(seed_, GetParam().mode);
+    h_ = std::make_unique<GameHarness>(seed, GetParam().mode);
     h_->drawEvery = drawEvery();
     h_->storage.records[PersistentData::cookieName] = progress;
     using Outcome = platform::ScriptedLoader::Outcome;
     h_->loader.outcomes = {Outcome::IoError, Outcome::Complete};  // the sponsor's banner, then the portal's client
-    monkey_ = std::make_unique<Monkey>(*h_, seed_ * 7919);
+    monkey_ = std::make_unique<Monkey>(*h_, seed * 7919);
   }
 
   template <class Screen, class... Args>
@@ -197,11 +198,13 @@ TEST_P(MonkeyTest, BreaksNothingAndLeavesEveryScreen) {
   const long frames = framesPerCase();
   const GameState* screen = h_->screen();
   long onScreen = 0;
+  std::set<std::string> visited{nameOf(screen)};
   for (long frame = 0; frame < frames; ++frame) {
     monkey_->frame();
     ASSERT_NO_FATAL_FAILURE(expectPopulationsMatchUnits(*h_)) << "frame " << frame;
     if (h_->screen() != screen) {
       screen = h_->screen();
+      visited.insert(nameOf(screen));
       onScreen = 0;
     }
     ++onScreen;
@@ -209,17 +212,16 @@ TEST_P(MonkeyTest, BreaksNothingAndLeavesEveryScreen) {
       if (onScreen < kTutorialPatience) continue;
       // Only a player who follows the drill master ends the tutorial: the
       // monkey closes the game and starts it again, its progress kept.
-      const std::uint64_t was = seed_;
-      seed_ = seed_ * 31 + 7;
       const auto stored = h_->storage.records.find(PersistentData::cookieName);
-      boot(stored == h_->storage.records.end() ? std::string() : stored->second);
-      seed_ = was;
       ++restarts_;
+      boot(stored == h_->storage.records.end() ? std::string() : stored->second,
+           seed_ + 7919 * static_cast<std::uint64_t>(restarts_));
       screen = nullptr;
       onScreen = 0;
     } else if (onScreen >= kPatience) {
       ASSERT_NO_FATAL_FAILURE(leave("after a long stay"));
       screen = h_->screen();
+      visited.insert(nameOf(screen));
       onScreen = 0;
     }
   }
@@ -233,7 +235,9 @@ TEST_P(MonkeyTest, BreaksNothingAndLeavesEveryScreen) {
   }
   std::cout << "monkey " << frames << " frames: " << n.presses << " presses, " << n.releasesOutside
             << " releases outside, " << n.focusLosses << " focus losses, " << n.stalls << " stalls, " << screensLeft_
-            << " screens left by the way out, " << restarts_ << " restarts\n";
+            << " screens left by the way out, " << restarts_ << " restarts; seen:";
+  for (const std::string& name : visited) std::cout << " " << name;
+  std::cout << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, MonkeyTest, ::testing::ValuesIn(allCases()), caseName);
