@@ -67,7 +67,7 @@ web_build() {
     name=$(tr '[:upper:]' '[:lower:]' <<<"$mode")
     [[ $name == ostravelle ]] && name=portal
   fi
-  need_packages emscripten nodejs cmake ninja-build libstb-dev nlohmann-json3-dev
+  need_packages emscripten nodejs cmake ninja-build ccache libstb-dev nlohmann-json3-dev
   fetch_web_sources
   cd "$ROOT"
   # Debian's emscripten finds its node modules here when it optimises.

@@ -5,6 +5,7 @@
 #include "Engine/Settings.h"
 #include "Engine/SpriteBitmap.h"
 #include "Engine/TrustedAddress.h"
+#include "GUI/Pictures.h"
 #include "Game.h"
 #include "GameStates/FirstScreen.h"
 #include "LoadingScreen.h"
@@ -14,15 +15,6 @@
 namespace {
 
 ResourcePool registry;  // names only; the pictures decode on first use
-
-std::unique_ptr<SpriteBitmap> picture(platform::Container* layer, const PictureAsset& asset, double x, double y) {
-  auto sprite = std::make_unique<SpriteBitmap>(layer);
-  sprite->init();
-  sprite->loadGraphic(asset);
-  sprite->setX(x);
-  sprite->setY(y);
-  return sprite;
-}
 
 }  // namespace
 
@@ -117,23 +109,19 @@ void Vornholm::startGame() {
   Defines::rp = &registry;
   Defines::clearBitmapCache();
 
-  backdrop_ = picture(this, ResourcePool::ImgBlack, -200, 0);
-  maskPicture_ = picture(this, ResourcePool::ImgBlack800, 0, 0);
-  maskPicture_->sprite->setMouseEnabled(false);
-  maskPicture_->sprite->setMouseChildren(false);
-  setMask(maskPicture_->sprite.get());
-
-  addChild(*backdrop_->sprite);
+  backdrop_ = makePicture(this, ResourcePool::ImgBlack, -200, 0);
   addChild(gameMC);
   addChild(pauseMC);
   addChild(menuPermanentMC);
-  addChild(*maskPicture_->sprite);
+  maskPicture_ = makePicture(this, ResourcePool::ImgBlack800, 0, 0);
+  maskPicture_->sprite->setMouseEnabled(false);
+  maskPicture_->sprite->setMouseChildren(false);
+  setMask(maskPicture_->sprite.get());
   Defines::pauseMC = &pauseMC;
   Defines::menuPermanentMC = &menuPermanentMC;
   if (Defines::DEBUG_MODE) Defines::createDebug(this);
 
-  pauseBackground_ = picture(&pauseMC, ResourcePool::ImgPauseScreen, 0, 0);
-  pauseMC.addChild(*pauseBackground_->sprite);
+  pauseBackground_ = makePicture(&pauseMC, ResourcePool::ImgPauseScreen, 0, 0);
   pauseMC.setVisible(false);
 
   // The mode here is the one after any fallback, so a failed client starts with the logo.

@@ -12,6 +12,12 @@ class Tick {
   // Takes a new clock reading. The first reading is measured from 0, so the
   // first frame spans all the time since the program started.
   static void updateFtime();
+  // Forgets the last reading, as at start-up: for a clock that starts again
+  // from 0, as each test's clock does.
+  static void restart() {
+    ftime = 0;
+    lastReading_ = 0;
+  }
 
  private:
   static inline double lastReading_ = 0;

@@ -24,7 +24,7 @@ Bird::Bird(platform::Container* layer, int limitXValue, int limitYValue, unsigne
 void Bird::init() {
   SpriteBitmap::init();
   play("fly", false, true);
-  state = 0;
+  state = Flight::Flying;
   setVisible(true);
   finished = false;
   velocityX = 55 + random01() * 30;
@@ -34,7 +34,7 @@ void Bird::init() {
 void Bird::update() {
   SpriteBitmap::update();
   if (blood) blood->update();
-  if (state == 0 && (x() > limitX || y() < limitY)) finish();
+  if (state == Flight::Flying && (x() > limitX || y() < limitY)) finish();
 }
 
 void Bird::finish() {
@@ -42,7 +42,7 @@ void Bird::finish() {
   setVisible(false);
   velocityX = 0;
   velocityY = 0;
-  state = 1;
+  state = Flight::Finished;
 }
 
 void Bird::onClickedHandler() {

@@ -15,7 +15,8 @@ class Bird : public SpriteBitmap {
   void destroy() override;
 
   bool finished = false;
-  unsigned state = 0;  // 0 flying, 1 finished
+  enum class Flight : unsigned { Flying = 0, Finished = 1 };
+  Flight state = Flight::Flying;
   int limitX;
   int limitY;
   std::unique_ptr<SpriteBitmap> blood;

@@ -48,7 +48,7 @@ void LogoState::init() {
   }
   birds.clear();
   finishedAnimation = false;
-  state = 0;
+  state = SceneStep::Start;
 }
 
 void LogoState::update() {
@@ -57,17 +57,17 @@ void LogoState::update() {
   logoGame_->update();
   for (auto& bird : birds) bird->update();
   switch (state) {
-    case 0:
+    case SceneStep::Start:
       logo_->tweenTo(platform::kTweenAlpha, 1, 1, {.ease = Ease::Linear, .onComplete = [this] { fadeStart(); }});
-      state = 1;
+      state = SceneStep::LogoShowing;
       break;
-    case 2:
+    case SceneStep::Panning:
       if (finishedAnimation && birdsFinished()) {
         platform::log("finished");
         gotoMenuState();
       }
       break;
-    default:
+    case SceneStep::LogoShowing:
       break;
   }
 }
@@ -93,7 +93,7 @@ void LogoState::fadeEnd() {
   cerros1_->tweenTo(platform::kTweenY, kHills1Top, 8, {.delay = 2.5f, .ease = Ease::ExpoOut});
   cerros2_->tweenTo(platform::kTweenY, kHills2Top, 8, {.delay = 2.5f, .ease = Ease::ExpoOut});
   createBirds();
-  state = 2;
+  state = SceneStep::Panning;
 }
 
 void LogoState::logoEnd() {

@@ -27,7 +27,8 @@ class LogoState : public GameState {
   void gotoMenuState();
 
   std::vector<std::unique_ptr<Bird>> birds;
-  unsigned state = 0;  // 0 start, 1 logo showing, 2 pan running
+  enum class SceneStep : unsigned { Start = 0, LogoShowing = 1, Panning = 2 };
+  SceneStep state = SceneStep::Start;
   bool finishedAnimation = false;
 
  private:

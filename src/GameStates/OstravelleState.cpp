@@ -17,7 +17,7 @@ OstravelleState::OstravelleState(platform::Container* mainMC) : GameState(mainMC
   if (Defines::stage) Defines::stage->setBackgroundColor(0x000000);
   logo = std::make_unique<CustomMovieClip>(mainMC);
   logo->loadGraphic(ResourcePool::OstrLogo, 0, 0);
-  // A clip that is not drawn yet is empty and has no button to click.
+  // A logo clip without a button has nothing to click.
   if (platform::Clip* button = logo->movieClip->childClip("button")) {
     clickListener_ =
         button->on(platform::MouseEventType::Click, [this](const platform::MouseEvent&) { onClickedHandler(); });

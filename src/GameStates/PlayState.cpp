@@ -52,6 +52,19 @@ void forLivingUnits(std::vector<SpriteBasic*>& list, Each each) {
   }
 }
 
+// A living unit as the vision pass sees it, with the centre of its picture.
+// The centre needs the bounds of the whole picture, and the pass compares every
+// pair of units, so it is measured once a pass; sighting moves nobody.
+struct Sighting {
+  Unit* unit;
+  double x, y;
+};
+
+void gatherSightings(std::vector<SpriteBasic*>& list, std::vector<Sighting>& out) {
+  out.clear();
+  forLivingUnits(list, [&out](Unit& unit) { out.push_back({&unit, unit.centerSpriteX(), unit.centerSpriteY()}); });
+}
+
 }  // namespace
 
 PlayState::PlayState(platform::Container* mainMC, std::shared_ptr<LevelData> level)
@@ -137,14 +150,17 @@ void PlayState::sortByDepth() {
 }
 
 void PlayState::manageCollisionRadius(std::vector<SpriteBasic*>& a, std::vector<SpriteBasic*>& b) {
-  forLivingUnits(a, [&b](Unit& mine) {
-    forLivingUnits(b, [&mine](Unit& theirs) {
-      const int d = MovieClipUtils::distanceBetween(mine.centerSpriteX(), mine.centerSpriteY(), theirs.centerSpriteX(),
-                                                    theirs.centerSpriteY());
-      if (d <= mine.radiusVision()) mine.inRange(&theirs);
-      if (d <= theirs.radiusVision()) theirs.inRange(&mine);
-    });
-  });
+  // Kept from frame to frame, so that the pass allocates nothing once they have grown.
+  static std::vector<Sighting> mine, theirs;
+  gatherSightings(a, mine);
+  gatherSightings(b, theirs);
+  for (const Sighting& m : mine) {
+    for (const Sighting& t : theirs) {
+      const int d = MovieClipUtils::distanceBetween(m.x, m.y, t.x, t.y);
+      if (d <= m.unit->radiusVision()) m.unit->inRange(t.unit);
+      if (d <= t.unit->radiusVision()) t.unit->inRange(m.unit);
+    }
+  }
 }
 
 void PlayState::disableAll(bool value) {

@@ -128,6 +128,7 @@ class NoNetworkLoader final : public Loader {
   }
   std::optional<std::string> pageParameter(std::string_view) override { return std::nullopt; }
   void poll() override {
+    if (pending_.empty()) return;  // an empty deque still allocates, and this runs every frame
     std::deque<std::pair<std::string, std::function<void(std::string_view)>>> ready;
     ready.swap(pending_);
     for (auto& [url, ioError] : ready) {

@@ -11,6 +11,12 @@ namespace platform {
 FrameLoop::FrameLoop(Window& window, Stage& stage, Tweens& tweens) : window_(window), stage_(stage), tweens_(tweens) {}
 
 bool FrameLoop::step(const FrameHooks& hooks) {
+  if (!update(hooks)) return false;
+  window_.present(stage_);
+  return true;
+}
+
+bool FrameLoop::update(const FrameHooks& hooks) {
   const WindowEvents events = window_.pollEvents(stage_);
   if (events.closed) return false;
   if (events.focusLost && hooks.focusLost) hooks.focusLost();
@@ -24,7 +30,6 @@ bool FrameLoop::step(const FrameHooks& hooks) {
   lastMs_ = now;
   tweens_.advance(static_cast<float>(elapsed / 1000.0));
   stage_.updateHover();
-  window_.present(stage_);
   return true;
 }
 

@@ -24,6 +24,9 @@ class FrameLoop {
 
   // One frame; false once the window has been closed.
   bool step(const FrameHooks& hooks);
+  // One frame without drawing it: all that step() does but the present, so the
+  // cost of the game's own work can be told apart from the cost of drawing.
+  bool update(const FrameHooks& hooks);
   // Steps 60 times a second until the window closes, sleeping in between
   // (the browser schedules its frames itself).
   void run(const FrameHooks& hooks);

@@ -66,6 +66,7 @@ std::optional<std::string> ScriptedLoader::pageParameter(std::string_view name) 
 }
 
 void ScriptedLoader::poll() {
+  if (pending_.empty()) return;  // an empty deque still allocates, and this runs every frame
   std::deque<Pending> ready;
   ready.swap(pending_);
   for (Pending& p : ready) {

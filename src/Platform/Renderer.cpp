@@ -106,21 +106,24 @@ void Renderer::drawImage(const Image& image, const State& state) {
 
   const ColorTransform& c = state.color;
   SDL_Texture* tex = nullptr;
+  bool opaque = false;
   Uint8 r = 255, g = 255, b = 255;
   if (c.isPlainModulation()) {
-    tex = texture(*pixels, pixels->id(), nullptr);
+    tex = texture(*pixels, pixels->id(), nullptr, &opaque);
     r = static_cast<Uint8>(c.redMultiplier * 255);
     g = static_cast<Uint8>(c.greenMultiplier * 255);
     b = static_cast<Uint8>(c.blueMultiplier * 255);
   } else {
     ColorTransform colourOnly = c;
     colourOnly.alphaMultiplier = 1;
-    tex = texture(*pixels, mix(pixels->id(), hashTransform(colourOnly)), &colourOnly);
+    tex = texture(*pixels, mix(pixels->id(), hashTransform(colourOnly)), &colourOnly, &opaque);
   }
   if (!tex) return;
+  const auto alphaMod = static_cast<Uint8>(std::clamp(alpha, 0.0f, 1.0f) * 255 + 0.5f);
   SDL_SetTextureColorMod(tex, r, g, b);
-  SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::clamp(alpha, 0.0f, 1.0f) * 255 + 0.5f));
-  copy(tex, source, state, {0, 0, static_cast<float>(source.w), static_cast<float>(source.h)});
+  SDL_SetTextureAlphaMod(tex, alphaMod);
+  copy(tex, source, state, {0, 0, static_cast<float>(source.w), static_cast<float>(source.h)},
+       opaque && alphaMod == 255);
 }
 
 // A one-pixel picture stretched over a rectangle (a wash, a bar) is a filled
@@ -139,8 +142,16 @@ void Renderer::fill(std::uint32_t argb, const State& state) {
 }
 
 // Draws `source` of the texture over `local` (in the object's space).
-void Renderer::copy(SDL_Texture* tex, const IntRect& source, const State& state, Rect local) {
-  SDL_SetTextureBlendMode(tex, state.blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+void Renderer::copy(SDL_Texture* tex, const IntRect& source, const State& state, Rect local, bool opaque) {
+  // Blending an opaque picture gives the same pixels as copying it, at several
+  // times the cost on a software renderer: the backdrops cover the whole stage.
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  if (state.blend == BlendMode::Add) {
+    blend = SDL_BLENDMODE_ADD;
+  } else if (opaque) {
+    blend = SDL_BLENDMODE_NONE;
+  }
+  SDL_SetTextureBlendMode(tex, blend);
   const SDL_Rect clip = toSdl(state.clip);
   SDL_RenderSetClipRect(renderer_, &clip);
   const SDL_Rect src{source.x, source.y, source.w, source.h};
@@ -171,10 +182,14 @@ void Renderer::copy(SDL_Texture* tex, const IntRect& source, const State& state,
   SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle * 180.0 / M_PI, &pivot, static_cast<SDL_RendererFlip>(flip));
 }
 
-SDL_Texture* Renderer::texture(const PixelBuffer& pixels, std::uint64_t key, const ColorTransform* transform) {
+SDL_Texture* Renderer::texture(const PixelBuffer& pixels, std::uint64_t key, const ColorTransform* transform,
+                               bool* opaque) {
   Cached& cached = textures_[key];
   cached.lastFrame = frame_;
-  if (cached.texture && cached.version == pixels.version() + 1) return cached.texture;
+  if (cached.texture && cached.version == pixels.version() + 1) {
+    if (opaque) *opaque = cached.opaque;
+    return cached.texture;
+  }
   if (!cached.texture) {
     cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width(),
                                        pixels.height());
@@ -183,14 +198,18 @@ SDL_Texture* Renderer::texture(const PixelBuffer& pixels, std::uint64_t key, con
       return nullptr;
     }
   }
+  const std::uint32_t* uploaded = pixels.data();
+  std::vector<std::uint32_t> transformed;
   if (transform) {
-    std::vector<std::uint32_t> copy(pixels.data(), pixels.data() + pixels.width() * pixels.height());
-    for (std::uint32_t& p : copy) p = transformPixel(p, *transform);
-    SDL_UpdateTexture(cached.texture, nullptr, copy.data(), pixels.width() * 4);
-  } else {
-    SDL_UpdateTexture(cached.texture, nullptr, pixels.data(), pixels.width() * 4);
+    transformed.assign(pixels.data(), pixels.data() + pixels.width() * pixels.height());
+    for (std::uint32_t& p : transformed) p = transformPixel(p, *transform);
+    uploaded = transformed.data();
   }
+  SDL_UpdateTexture(cached.texture, nullptr, uploaded, pixels.width() * 4);
+  const std::size_t count = static_cast<std::size_t>(pixels.width()) * static_cast<std::size_t>(pixels.height());
+  cached.opaque = std::all_of(uploaded, uploaded + count, [](std::uint32_t p) { return p >> 24 == 0xFF; });
   cached.version = pixels.version() + 1;
+  if (opaque) *opaque = cached.opaque;
   return cached.texture;
 }
 

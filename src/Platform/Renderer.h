@@ -28,7 +28,9 @@ class Renderer {
 
   // Draws the stage into the renderer's current target.
   void draw(const Stage& stage);
+  // Draws of the last frame, and frames drawn so far.
   int drawCalls() const { return drawCalls_; }
+  std::uint64_t framesDrawn() const { return frame_; }
 
  private:
   struct State {
@@ -42,13 +44,18 @@ class Renderer {
     SDL_Texture* texture = nullptr;
     std::uint64_t version = 0;
     std::uint64_t lastFrame = 0;
+    bool opaque = false;  // no pixel lets anything through
   };
 
   void drawObject(const DisplayObject& object, const State& parent);
   void drawImage(const Image& image, const State& state);
   void fill(std::uint32_t argb, const State& state);
-  void copy(SDL_Texture* texture, const IntRect& source, const State& state, Rect local);
-  SDL_Texture* texture(const PixelBuffer& pixels, std::uint64_t key, const ColorTransform* transform);
+  // `opaque`: the pixels cover what lies below whole, so they are copied, not blended.
+  void copy(SDL_Texture* texture, const IntRect& source, const State& state, Rect local, bool opaque = false);
+  // The picture on the renderer, uploaded again when it changed; `opaque` tells
+  // whether every pixel of it is.
+  SDL_Texture* texture(const PixelBuffer& pixels, std::uint64_t key, const ColorTransform* transform,
+                       bool* opaque = nullptr);
   SDL_Texture* glowTexture(const PixelBuffer& pixels, const IntRect& source, const Glow& glow, int& margin);
   void evictUnused();
 

@@ -215,6 +215,7 @@ class PageLoader final : public Loader {
     return takeString(text);
   }
   void poll() override {
+    if (ready_.empty()) return;  // an empty deque still allocates, and this runs every frame
     std::deque<std::function<void()>> ready;
     ready.swap(ready_);
     for (auto& outcome : ready) outcome();

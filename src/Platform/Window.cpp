@@ -171,6 +171,8 @@ bool Window::minimized() const {
 
 int Window::drawCalls() const { return renderer_->drawCalls(); }
 
+std::uint64_t Window::framesDrawn() const { return renderer_->framesDrawn(); }
+
 void Window::present(const Stage& stage) {
   if (mode_ == Mode::Offscreen) {
     renderer_->draw(stage);

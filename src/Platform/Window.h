@@ -2,6 +2,7 @@
 // Where the stage is shown: a real window (scaled by whole multiples when it can,
 // with black bars, sharp at any size) or, for tests and screenshots, an off-screen
 // picture drawn by SDL's software renderer, the same as without a GPU.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -40,7 +41,9 @@ class Window {
   // The stage as last drawn.
   PixelBuffer screenshot() const;
   bool minimized() const;
+  // Draws of the last frame drawn, and frames drawn since the window opened.
   int drawCalls() const;
+  std::uint64_t framesDrawn() const;
   Mode mode() const { return mode_; }
 
  private:

@@ -40,25 +40,10 @@ void MeleeUnit::defendStep() {
   verifyTarget(UnitState::ReturnHome);
 }
 
-void MeleeUnit::fightStep() {
-  switch (state) {
-    case UnitState::Engage:
-      engage();
-      break;
-    case UnitState::Chase:
-      chaseStep();
-      break;
-    case UnitState::Fight:
-      waitToStrike();
-      break;
-    case UnitState::Strike:
-      if (animationFinished) {
-        critHurt(damage(), target);
-        play("standby");
-        state = UnitState::Fight;
-      }
-      break;
-    default:
-      break;
+void MeleeUnit::weaponStep() {
+  if (state == UnitState::Strike && animationFinished) {
+    critHurt(damage(), target);
+    play("standby");
+    state = UnitState::Fight;
   }
 }

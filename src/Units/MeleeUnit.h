@@ -16,8 +16,6 @@ class MeleeUnit : public Unit {
   void defendStep() override;
   // The blow's sound comes with its start.
   void startStrike() override;
-
- private:
-  // The states both orders share: engage, chase, fight, blow.
-  void fightStep();
+  // The blow lands when its animation ends.
+  void weaponStep() override;
 };

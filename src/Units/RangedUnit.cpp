@@ -73,17 +73,8 @@ void RangedUnit::defendStep() {
   if (step != UnitState::Strike) verifyTarget(UnitState::ReturnHome);
 }
 
-void RangedUnit::fightStep() {
+void RangedUnit::weaponStep() {
   switch (state) {
-    case UnitState::Engage:
-      engage();
-      break;
-    case UnitState::Chase:
-      chaseStep();
-      break;
-    case UnitState::Fight:
-      waitToStrike();
-      break;
     case UnitState::Strike:
       if (animationFinished) {
         release();

@@ -35,9 +35,10 @@ class RangedUnit : public Unit {
   // Hides a projectile that has come close to its target, or lost it.
   void afterFight() override;
 
+  // The draw, then the shot in flight until it lands.
+  void weaponStep() override;
+
  private:
-  // The states both stances share: engage, chase, aim, draw, shot.
-  void fightStep();
   void release();
   // Moves the projectile 1 / easing of the way to the point.
   void ease(double pointX, double pointY, double easing);

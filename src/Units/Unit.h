@@ -160,6 +160,10 @@ class Unit : public EntitySprite {
   virtual void attackStep() = 0;
   virtual void defendStep() = 0;
   virtual void afterFight() {}
+  // The states both orders share, engage, chase and fight, then the kind's
+  // own weapon for the rest.
+  void fightStep();
+  virtual void weaponStep() = 0;
 
   // Pieces of the fight that both machines share.
   void walk() { play("walk", false, true); }

@@ -65,6 +65,23 @@ void Unit::marchStep() {
   if (target) state = UnitState::Engage;
 }
 
+void Unit::fightStep() {
+  switch (state) {
+    case UnitState::Engage:
+      engage();
+      break;
+    case UnitState::Chase:
+      chaseStep();
+      break;
+    case UnitState::Fight:
+      waitToStrike();
+      break;
+    default:
+      weaponStep();
+      break;
+  }
+}
+
 void Unit::waitToStrike() {
   if (!targetInReach()) {
     walk();

@@ -96,12 +96,17 @@ INSTANTIATE_TEST_SUITE_P(Modes, LogoStateTest, ::testing::ValuesIn(kModes), Mode
 
 class SponsorSplashTest : public ScreenFixture {};
 
-// The portal's logo clip is not drawn yet: an empty clip of its 145 frames plays.
+// The portal's logo plays its 145 frames once, a link to the portal's site
+// wherever it is clicked, then the logo scene follows.
 TEST_F(SponsorSplashTest, PlaysItsClipOnceThenTheLogoSceneFollows) {
   start(Defines::OSTRAVELLE_DISTRIBUTION_MODE);
   auto* splash = currentAs<OstravelleState>();
   ASSERT_NE(splash, nullptr);
-  run(4.8);
+  run(2);
+  clickAt(60, 440);
+  ASSERT_EQ(links.opened.size(), 1u) << "the logo's button covers the screen";
+  EXPECT_EQ(links.opened[0], settings::kOstravelleUrl);
+  run(2.8);
   EXPECT_EQ(currentAs<OstravelleState>(), splash);
   EXPECT_TRUE(stepUntil([this] { return currentAs<LogoState>() != nullptr; }, 10));
   EXPECT_EQ(platform::Tweens::global().timeScale(), 1);

@@ -26,10 +26,6 @@ class PlayFixture : public ScreenFixture {
   PlayState& startBattle(int mode = Defines::WEB_DISTRIBUTION_MODE) {
     level = std::make_shared<Level>();
     start(mode);
-    // The click catcher's picture is a stand-in until it is drawn; in a
-    // screenshot it must let the battle show through, as the real one will.
-    Defines::bitmapCache[std::string(ResourcePool::ImgTransparentButton.name)] =
-        std::make_shared<platform::PixelBuffer>(Defines::stageWidth, Defines::stageHeight);
     return show<PlayState>(level);
   }
   // A battle of the level with a silent enemy, already running.

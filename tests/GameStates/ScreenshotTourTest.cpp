@@ -139,9 +139,9 @@ TEST_P(ScreenshotTourTest, EveryScreenAndOverlayShowsItsTextsWhole) {
     expectFits(*card.spellPopupMana, card.spellPopupCooldown->x(), what);
     expectFits(*card.spellPopupCooldown, cardRight, what);
     expectFits(*card.spellPopupDescription, cardRight, what);
+    step();
+    shoot("map-spell-card-" + std::to_string(id));
   }
-  step();
-  shoot("map-spell-card");
 
   // The quickest win: the ten-character score.
   auto& battle = show<BattleStandIn>(std::make_shared<LevelDataMagnus>());

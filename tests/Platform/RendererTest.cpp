@@ -78,6 +78,18 @@ TEST_F(RendererTest, MaskAlphaTintAndAdd) {
   EXPECT_EQ(at(1, 1), 0xA0A0A0u);
 }
 
+// An opaque picture is copied rather than blended; once it changes and lets the
+// backdrop through, it must blend again.
+TEST_F(RendererTest, APictureThatTurnsTranslucentBlendsAgain) {
+  auto pixels = std::make_shared<PixelBuffer>(4, 4, 0xFF808080);
+  Image image(pixels);
+  stage.root().addChild(image);
+  stage.setBackgroundColor(0x0000FF);
+  EXPECT_EQ(at(1, 1), 0x808080u);
+  pixels->fill(0x00000000);
+  EXPECT_EQ(at(1, 1), 0x0000FFu);
+}
+
 // A wash is one pixel stretched: it must cover exactly its rectangle, tinted, faded and blended.
 TEST_F(RendererTest, StretchedPixelCoversItsRectangle) {
   Image wash(std::make_shared<PixelBuffer>(1, 1, 0xFFFFFFFF));

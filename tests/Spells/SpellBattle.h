@@ -9,7 +9,6 @@
 // with that spot as their home; they stand there unless a spell moves them.
 // Tests keep them out of sight of each other, and out of reach of the castle
 // archers (hostile units between x 210 and 590).
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -19,20 +18,8 @@
 #include "GameStates/PlayFixture.h"
 #include "LevelDatas/Identifiers.h"
 #include "Spells/Spell.h"
+#include "Support/ScriptedRandom.h"
 #include "Units/Unit.h"
-
-// Plays back queued numbers, then a seeded run.
-class QueuedRandom final : public platform::Random {
- public:
-  double next() override {
-    if (queued.empty()) return fallback.next();
-    const double value = queued.front();
-    queued.pop_front();
-    return value;
-  }
-  std::deque<double> queued;
-  platform::SeededRandom fallback{5};
-};
 
 // Remembers which sounds were started.
 class RecordingMixer final : public platform::Mixer {
@@ -161,7 +148,7 @@ class SpellBattle : public PlayFixture {
   }
 
   RecordingMixer mixer;
-  QueuedRandom draws;
+  ScriptedRandom draws{5};
   bool recordShakes = true;
   int frames = 0;
   std::vector<RecordedShake> shakes;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "Platform/Clip.h"
+#include "Platform/ClipCheck.h"
 #include "Spells/JackInTheBox.h"
 #include "Spells/SpellBattle.h"
 
@@ -123,6 +125,28 @@ TEST_F(JackInTheBoxTest, StaysBusyUntilTheDrawnSpellHasPlayedOut) {
     frame();
   }
   EXPECT_FALSE(jack.casting) << "free in the frame its spell is";
+}
+
+// In the running box the card is hidden while it winds up, then holds the
+// drawn spell's card (1 + its index) until the box has gone.
+TEST_F(JackInTheBoxTest, TheOpenBoxHoldsUpTheDrawnSpellsCard) {
+  JackInTheBox& jack = box(ALLY);
+  blue().mana = 1;
+  draws.queued = {0.5};  // Vampirism, index 3
+  ASSERT_TRUE(jack.cast(true));
+  frame();
+  ASSERT_EQ(shownClips().size(), 1u);
+  auto* clip = dynamic_cast<platform::Clip*>(shownClips()[0]);
+  ASSERT_NE(clip, nullptr);
+  platform::Clip* card = clip->childClip("jitbspell");
+  ASSERT_NE(card, nullptr);
+  ASSERT_TRUE(runUntil([&] { return clip->currentFrame() >= 30; }));
+  EXPECT_EQ(platform::countDraws(*card), 0) << "no card while the box winds up";
+  for (const int shown : {70, 175}) {
+    ASSERT_TRUE(runUntil([&] { return clip->currentFrame() >= shown; }));
+    EXPECT_EQ(card->currentFrame(), 4) << "frame " << clip->currentFrame();
+    EXPECT_GT(platform::countDraws(*card), 0);
+  }
 }
 
 // A free cast by a castle without mana opens the box on nothing: the drawn

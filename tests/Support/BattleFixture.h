@@ -5,7 +5,6 @@
 // every object in use, then the vision pass). Randomness comes from a script
 // of numbers when a test queues them, else from the seeded source.
 #include <cstdlib>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,23 +15,11 @@
 #include "LevelDatas/Identifiers.h"
 #include "Platform/Window.h"
 #include "Support/HubFixture.h"
+#include "Support/ScriptedRandom.h"
 #include "Units/CastleBase.h"
 #include "Units/Unit.h"
 #include "Units/UnitFactory.h"
 #include "Utils/MovieClip/MovieClipUtils.h"
-
-// Plays back queued numbers, then falls back to a seeded source.
-class ScriptedRandom final : public platform::Random {
- public:
-  double next() override {
-    if (queued.empty()) return fallback.next();
-    const double value = queued.front();
-    queued.pop_front();
-    return value;
-  }
-  std::deque<double> queued;
-  platform::SeededRandom fallback{11};
-};
 
 // A castle with nothing but what the battlefield needs: stock, population,
 // order, upgrades, and a record of the hits it took.
@@ -273,7 +260,7 @@ class BattleFixture : public HubFixture {
     return n;
   }
 
-  ScriptedRandom scripted;
+  ScriptedRandom scripted{11};
   platform::Container gameMC, textGameMC;
   std::vector<SpriteBasic*> entitiesGame, allies, enemies;
   std::vector<SpriteBitmap*> sortMe, sortMeText;

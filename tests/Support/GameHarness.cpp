@@ -1,10 +1,11 @@
 #include "Support/GameHarness.h"
 
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "Engine/ESound.h"
+#include "Engine/Tick.h"
 #include "Game.h"
 #include "LevelDatas/PersistentData.h"
 #include "Platform/SdlMixer.h"
@@ -25,6 +26,7 @@ void resetGlobals(int mode) {
   Defines::mouseX = Defines::mouseY = 0;
   Defines::clearBitmapCache();
   Defines::pauseUpgrade = false;
+  Tick::restart();
   if (ESound::mute()) ESound::setMute(false);
   TPreloader::usingPreloader = false;
   PersistentData::tutorialFinished = false;
@@ -37,7 +39,7 @@ void resetGlobals(int mode) {
 
 }  // namespace
 
-GameHarness::GameHarness(std::uint64_t seed, int mode) : random(seed) {
+GameHarness::GameHarness(std::uint64_t seed, int mode, platform::Window::Mode windowMode) : random(seed) {
   saved_ = platform::services();
   resetGlobals(mode);
   mixer_ = platform::makeSilentMixer();
@@ -50,8 +52,11 @@ GameHarness::GameHarness(std::uint64_t seed, int mode) : random(seed) {
   s.mixer = mixer_.get();
   s.log = &log;
   std::string error;
-  window_ = platform::Window::open(platform::Window::Mode::Offscreen, error);
-  if (!window_) ADD_FAILURE() << error;
+  window_ = platform::Window::open(windowMode, error);
+  if (!window_) {
+    platform::services() = saved_;
+    throw std::runtime_error(error);
+  }
   work_ = std::make_unique<StartupWork>();
   launcher_ = std::make_unique<Launcher>(*work_);
   loop_ = std::make_unique<platform::FrameLoop>(*window_, launcher_->stage(), platform::Tweens::global());
@@ -66,23 +71,41 @@ GameHarness::~GameHarness() {
   platform::services() = saved_;
 }
 
+platform::FrameHooks GameHarness::hooks() {
+  return {.frame = [this] { launcher_->frame(); },
+          .focusLost = [this] { launcher_->focusLost(); },
+          .focusGained = [this] { launcher_->focusGained(); }};
+}
+
 void GameHarness::step(int frames) {
-  const platform::FrameHooks hooks{.frame = [this] { launcher_->frame(); },
-                                   .focusLost = [this] { launcher_->focusLost(); },
-                                   .focusGained = [this] { launcher_->focusGained(); }};
+  const platform::FrameHooks each = hooks();
   for (int i = 0; i < frames; ++i) {
     clock.advance(kFrameMs);
-    loop_->step(hooks);
+    if (++frames_ % std::max(1, drawEvery) == 0) {
+      loop_->step(each);
+    } else {
+      loop_->update(each);
+    }
+  }
+}
+
+void GameHarness::update(int frames) {
+  const platform::FrameHooks each = hooks();
+  for (int i = 0; i < frames; ++i) {
+    clock.advance(kFrameMs);
+    loop_->update(each);
   }
 }
 
 void GameHarness::startGame() {
-  ASSERT_TRUE(stepUntil([this] {
-    const auto* preloader = launcher_->preloader();
-    return preloader && preloader->playButton() && preloader->playButton()->visible();
-  })) << "the PLAY button never showed";
+  if (!stepUntil([this] {
+        const auto* preloader = launcher_->preloader();
+        return preloader && preloader->playButton() && preloader->playButton()->visible();
+      })) {
+    throw std::runtime_error("the PLAY button never showed");
+  }
   click(400, 414);
-  ASSERT_TRUE(stepUntil([this] { return screen() != nullptr; }, 10)) << "PLAY started nothing";
+  if (!stepUntil([this] { return screen() != nullptr; }, 10)) throw std::runtime_error("PLAY started nothing");
 }
 
 void GameHarness::moveTo(double x, double y) {

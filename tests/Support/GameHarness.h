@@ -2,7 +2,9 @@
 // The real game, off screen, from a seed: the loading screen, the main object and
 // whatever screens follow, driven frame by frame on a clock that moves only when
 // told, with mouse events at stage coordinates and screenshots on request.
-// Storage, links, loads and sound are stand-ins the test can inspect.
+// Storage, links, loads and sound are stand-ins the test can inspect. The
+// benchmarks drive the same game, off screen or in a real window. A harness
+// that cannot start (no window, no PLAY button) throws std::runtime_error.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,13 +22,16 @@ class GameHarness {
  public:
   static constexpr double kFrameMs = 1000.0 / 60;
 
-  explicit GameHarness(std::uint64_t seed = 1, int mode = Defines::BUILD_DISTRIBUTION_MODE);
+  explicit GameHarness(std::uint64_t seed = 1, int mode = Defines::BUILD_DISTRIBUTION_MODE,
+                       platform::Window::Mode windowMode = platform::Window::Mode::Offscreen);
   ~GameHarness();
   GameHarness(const GameHarness&) = delete;
   GameHarness& operator=(const GameHarness&) = delete;
 
   // Frames of 1/60 s each.
   void step(int frames = 1);
+  // Frames of 1/60 s each, run but not drawn.
+  void update(int frames = 1);
   // Frames until the condition holds; false if it never did within `limit`.
   template <class Condition>
   bool stepUntil(Condition condition, int limit = 60 * 60) {
@@ -52,8 +57,12 @@ class GameHarness {
   void saveScreenshot(const std::string& name);
 
   Launcher& launcher() { return *launcher_; }
+  platform::Window& window() { return *window_; }
   Game* game();
   GameState* screen();
+
+  // Every how many frames step() draws the stage; 1 draws each.
+  int drawEvery = 1;
 
   platform::ManualClock clock;
   platform::SeededRandom random;
@@ -63,10 +72,13 @@ class GameHarness {
   platform::CapturingLog log;
 
  private:
+  platform::FrameHooks hooks();
+
   platform::Services saved_;
   std::unique_ptr<platform::Mixer> mixer_;
   std::unique_ptr<platform::Window> window_;
   std::unique_ptr<LoadingWork> work_;
   std::unique_ptr<Launcher> launcher_;
   std::unique_ptr<platform::FrameLoop> loop_;
+  long frames_ = 0;
 };

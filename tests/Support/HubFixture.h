@@ -29,7 +29,7 @@ class HubFixture : public ::testing::Test {
     Defines::distributionMode = Defines::WEB_DISTRIBUTION_MODE;
     Defines::mouseX = Defines::mouseY = 0;
     Defines::clearBitmapCache();
-    Tick::ftime = 0;
+    Tick::restart();
   }
 
   void TearDown() override {

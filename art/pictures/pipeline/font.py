@@ -124,17 +124,16 @@ def render_sheet(picture, glyphs, palette, shown_as):
     return sheet
 
 
-def set_text(lines, glyphs, centred=False):
+def set_text(lines, glyphs):
     """Sets lines of text in the glyphs, 7 pixels a character and 9 a line; returns a bool mask.
 
-    A character without a glyph shows as "?". Lines are centred on the longest when `centred`.
+    A character without a glyph shows as "?".
     """
     longest = max(len(line) for line in lines)
     mask = np.zeros((len(lines) * (GLYPH_HEIGHT + 1) - 1, longest * GLYPH_WIDTH), bool)
     for row, line in enumerate(lines):
-        indent = (longest - len(line)) * GLYPH_WIDTH // 2 if centred else 0
         for column, character in enumerate(line):
-            y, x = row * (GLYPH_HEIGHT + 1), indent + column * GLYPH_WIDTH
+            y, x = row * (GLYPH_HEIGHT + 1), column * GLYPH_WIDTH
             mask[y : y + GLYPH_HEIGHT, x : x + GLYPH_WIDTH] = glyphs.get(character, glyphs["?"])
     return mask
 

@@ -2,8 +2,8 @@
 
 In order: a glyph sheet comes from the font source; a picture with a drawing,
 src/GROUP/NAME.svg or src/GROUP/NAME.px, is rendered from it; a team-colour
-layer comes from the drawing that names it with data-mask; anything else is a
-stand-in. Every drawing must be the listed size of its picture.
+layer comes from the drawing that names it with data-mask. A listed picture with
+none of these is a fault, and every drawing must be the listed size of its picture.
 """
 import xml.etree.ElementTree as ET
 from dataclasses import dataclass
@@ -17,7 +17,6 @@ from .errors import ArtError
 from .grids import grid_size, parse_grids, part_element
 from .palette import TEAM
 from .shading import shade
-from .standin import render_standin
 
 DRAWING_SUFFIXES = (".svg", ".px")
 
@@ -27,7 +26,7 @@ class Job:
     """One thing to render: a picture from a source, and the team layer it may also give."""
 
     picture: object
-    kind: str  # "font", "drawing" or "standin"
+    kind: str  # "font" or "drawing"
     source: Path | None = None
     mask: object = None  # the listed picture that receives the team layer
 
@@ -112,7 +111,7 @@ def plan(pictures, workshop):
         elif picture.name in drawings:
             jobs.append(Job(picture, "drawing", drawings[picture.name], masks.get(picture.name)))
         elif picture.name not in layers:
-            jobs.append(Job(picture, "standin"))
+            faults.append(ArtError(picture.name, f"no source in art/pictures/src/{picture.group}/"))
     return jobs, faults + mask_faults
 
 
@@ -183,8 +182,6 @@ def render_job(job, workshop):
     picture = job.picture
     if job.kind == "font":
         return {picture: font.render_sheet(picture, workshop.glyphs, workshop.palette, workshop.shown(job.source))}
-    if job.kind == "standin":
-        return {picture: render_standin(picture, workshop.glyphs, workshop.palette)}
     shown_as = workshop.shown(job.source)
     if job.source.suffix == ".px":
         root = grid_drawing(job.source, picture, shown_as)

@@ -25,11 +25,12 @@ ImgFontPressStart2PNoSpaceWhite\tfonts\t7\t8\t95\tfixed\t\tlettering
 ImgFigure\tunits\t6\t5\t2\tfixed\t\ta drawn figure
 ImgFigureClothes\tunits\t6\t5\t2\tfixed\t\tits team layer
 ImgGem\tmarks\t3\t2\t2\tfixed\t\ta pixel grid
-ImgPlaque\thud\t60\t20\t1\tfitted\t\tnot drawn yet
+ImgPlaque\thud\t60\t20\t1\tfitted\t\ta plain plaque
 """
 FIGURE = """<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="5" data-mask="ImgFigureClothes">
 <rect class="stone3 edge" x="1" y="1" width="3" height="3"/><rect class="team3" x="7" y="1" width="3" height="3"/>
 </svg>"""
+PLAQUE = '<svg xmlns="http://www.w3.org/2000/svg" width="60" height="20"><rect class="wood2" width="60" height="20"/></svg>'
 GEM = """a=gold4 b=red3
 
 0   1
@@ -56,6 +57,7 @@ class ScratchProject(unittest.TestCase):
         (self.root / "assets" / "pictures.tsv").write_text(LIST)
         self.draw("units/ImgFigure.svg", FIGURE.format(width=12))
         self.draw("marks/ImgGem.px", GEM)
+        self.draw("hud/ImgPlaque.svg", PLAQUE)
 
     def draw(self, name, text):
         """Writes a source under art/pictures/src/."""
@@ -77,10 +79,10 @@ class ScratchProject(unittest.TestCase):
 
 
 class RenderTest(ScratchProject):
-    def test_each_source_reaches_its_picture_and_the_rest_stand_in(self):
+    def test_each_source_reaches_its_picture(self):
         status, said = self.render()
         self.assertEqual(status, 0, said)
-        self.assertIn("2 glyph sheets, 2 drawings and 1 stand-ins", said)
+        self.assertIn("2 glyph sheets and 3 drawings", said)
         self.assertEqual(read(self.asset("fonts/ImgFontPressStart2PWhite.png")).shape, (10, 855, 4))
         figure, team = read(self.asset("units/ImgFigure.png")), read(self.asset("units/ImgFigureClothes.png"))
         self.assertEqual(figure.shape, team.shape)
@@ -90,6 +92,15 @@ class RenderTest(ScratchProject):
         self.assertEqual(gem.shape, (2, 6, 4))
         self.assertEqual([gem[0, 0, 3], gem[0, 2, 3], gem[1, 1, 3]], [255, 0, 255])
         self.assertEqual(read(self.asset("hud/ImgPlaque.png")).shape, (20, 60, 4))
+
+    def test_a_listed_picture_without_a_source_fails_and_is_named(self):
+        (self.root / "art" / "pictures" / "src" / "hud" / "ImgPlaque.svg").unlink()
+        for arguments in ((), ("ImgGem",), ("--check",)):
+            with self.subTest(arguments=arguments):
+                status, said = self.render(*arguments)
+                self.assertEqual(status, 1)
+                self.assertIn("ImgPlaque: no source in art/pictures/src/hud/", said)
+        self.assertFalse(self.asset("hud/ImgPlaque.png").exists(), "nothing is made in its place")
 
     def test_rendering_again_gives_the_same_bytes(self):
         self.render()
