@@ -95,6 +95,8 @@ int gameChild(bool launchOnly) {
   const auto before = h.window().framesDrawn();
   h.step(kMinimisedFrames);
   report("minimised-drawn", static_cast<double>(h.window().framesDrawn() - before));
+  // A window manager may only have unmapped it: show it again, then restore.
+  SDL_ShowWindow(shown);
   SDL_RestoreWindow(shown);
   h.stepUntil([&] { return !h.window().minimized(); }, 120);
   const auto restored = h.window().framesDrawn();
