@@ -1,5 +1,6 @@
 #include "Support/GameHarness.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -80,7 +81,11 @@ void GameHarness::step(int frames) {
   const platform::FrameHooks each = hooks();
   for (int i = 0; i < frames; ++i) {
     clock.advance(kFrameMs);
-    loop_->step(each);
+    if (++frames_ % std::max(1, drawEvery) == 0) {
+      loop_->step(each);
+    } else {
+      loop_->update(each);
+    }
   }
 }
 

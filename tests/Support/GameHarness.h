@@ -61,6 +61,9 @@ class GameHarness {
   Game* game();
   GameState* screen();
 
+  // Every how many frames step() draws the stage; 1 draws each.
+  int drawEvery = 1;
+
   platform::ManualClock clock;
   platform::SeededRandom random;
   platform::MemoryStorage storage;
@@ -77,4 +80,5 @@ class GameHarness {
   std::unique_ptr<LoadingWork> work_;
   std::unique_ptr<Launcher> launcher_;
   std::unique_ptr<platform::FrameLoop> loop_;
+  long frames_ = 0;
 };
