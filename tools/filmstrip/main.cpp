@@ -15,13 +15,15 @@
 // clip enters the given frame, --hold keeps one on a frame. With either, the
 // clip is played from frame 1 as the game plays it, one frame per frame.
 // --centred places a clip drawn about its middle at half its size, as the
-// sponsor's screen places its logo. --time draws every frame of the clip once
-// more and says how long the slowest took and the mean, with the renderer the
-// window has (off screen, the software one).
+// sponsor's screen places its logo. --time draws every frame of the clip
+// three times more and says how long the slowest took and the mean, with the
+// renderer the window has (off screen, the software one, which draws on this
+// thread). It counts processor time, and each frame by its fastest draw, so
+// that a busy machine does not blur the figure.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -44,6 +46,7 @@ constexpr std::uint32_t kLane = 0xFF767A70;
 constexpr int kLaneTop = 260, kLaneBottom = 440;
 constexpr int kDefaultFrames = 8;
 constexpr int kColumns = 2;
+constexpr int kTimedDraws = 3;  // --time counts each frame by the fastest of these
 
 // Digits of 3 x 5 dots, top row first, for the frame numbers.
 constexpr int kDigits[10] = {0x7B6F, 0x2C97, 0x73E7, 0x73CF, 0x5BC9, 0x79CF, 0x79EF, 0x7249, 0x7BEF, 0x7BCF};
@@ -260,9 +263,13 @@ int run(const Options& options) {
     int slowestFrame = 1;
     for (int frame = 1; frame <= clip.totalFrames(); ++frame) {
       clip.gotoAndStop(frame);
-      const auto start = std::chrono::steady_clock::now();
-      window->present(stage);
-      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      double ms = 0;
+      for (int draw = 0; draw < kTimedDraws; ++draw) {
+        const std::clock_t start = std::clock();
+        window->present(stage);
+        const double took = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+        ms = draw == 0 ? took : std::min(ms, took);
+      }
       total += ms;
       if (ms > slowest) slowest = ms, slowestFrame = frame;
     }
