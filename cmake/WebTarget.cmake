@@ -21,6 +21,12 @@ target_link_options(vornholm PRIVATE
   -sMODULARIZE=0 -sEXPORTED_RUNTIME_METHODS=ccall
   "--embed-file=${bootArchive}@/vornholm-boot.tar")
 
+# Only a test build lets the page count frames and end a battle.
+if(VORNHOLM_TEST_HOOKS)
+  target_sources(vornholm PRIVATE ${CMAKE_SOURCE_DIR}/src/TestHooks.cpp)
+  set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/Platform/Web.cpp APPEND PROPERTY COMPILE_DEFINITIONS VORNHOLM_TEST_HOOKS)
+endif()
+
 add_custom_command(TARGET vornholm POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${VORNHOLM_ARCHIVE} ${VORNHOLM_SITE_DIR}/vornholm-assets.tar
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${VORNHOLM_SITE_DIR}/index.html

@@ -72,10 +72,13 @@ web_build() {
   cd "$ROOT"
   # Debian's emscripten finds its node modules here when it optimises.
   export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-  if [[ ! -f build/web-$name/build.ninja ]]; then
+  # Configured again whenever the settings asked for differ from the last ones.
+  local settings="$mode $*" stamp=build/web-$name/vornholm-settings
+  if [[ ! -f build/web-$name/build.ninja || $(cat "$stamp" 2>/dev/null) != "$settings" ]]; then
     emcmake cmake -S . -B "build/web-$name" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORNHOLM_MODE="$mode" \
       -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
       -DVORNHOLM_SITE_DIR="$ROOT/build/site/$name" -DVORNHOLM_WEB_SOURCES="$ROOT/build/web-sources" "$@" >/dev/null
+    echo "$settings" >"$stamp"
   fi
   cmake --build "build/web-$name" -j "$JOBS" --target vornholm
 }

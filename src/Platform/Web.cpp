@@ -287,7 +287,8 @@ struct Page {
   std::unique_ptr<FrameLoop> loop;
   FrameHooks hooks;
   double last = 0;
-  double owed = 0;  // milliseconds of game frames not yet run
+  double owed = 0;          // milliseconds of game frames not yet run
+  long long framesRun = 0;  // game frames since the page opened
 };
 
 Page* page = nullptr;
@@ -302,6 +303,7 @@ void pageFrame() {
   for (int i = 0; i < 4 && page->owed >= kFrameMs - 2; ++i) {
     page->loop->step(page->hooks);
     page->owed -= kFrameMs;
+    ++page->framesRun;
   }
 }
 
@@ -375,6 +377,14 @@ int runProgram(const ProgramFactory& make) {
 }
 
 }  // namespace platform
+
+#ifdef VORNHOLM_TEST_HOOKS
+// A test build tells its tests how many game frames have run, to measure the
+// rate against the page's own.
+extern "C" EMSCRIPTEN_KEEPALIVE double vornholm_test_frames() {
+  return platform::page ? static_cast<double>(platform::page->framesRun) : 0;
+}
+#endif
 
 extern "C" EMSCRIPTEN_KEEPALIVE void vornholm_client_outcome(int id, int code, const char* message) {
   if (platform::PageLoader::current) platform::PageLoader::current->clientOutcome(id, code, message ? message : "");
