@@ -40,8 +40,6 @@ namespace {
 constexpr int kPatience = 60 * 60;
 // Frames the way off may take: the logo scene and the story run their course.
 constexpr int kWayOutLimit = 60 * 90;
-// A battle in the tutorial that lasts this long is left by starting the game again.
-constexpr int kTutorialPatience = 60 * 60 * 3;
 
 // A whole number from the environment, or `fallback` when it is unset or no number.
 long setting(const char* name, long fallback) {
@@ -62,6 +60,9 @@ std::string nameOf(const GameState* screen) {
   char* name = abi::__cxa_demangle(typeid(*screen).name(), nullptr, nullptr, &status);
   std::string result = status == 0 ? name : typeid(*screen).name();
   std::free(name);
+  if (const auto* battle = dynamic_cast<const PlayState*>(screen); battle && battle->levelData) {
+    result += std::to_string(battle->levelData->LEVEL_ID);
+  }
   return result;
 }
 
@@ -118,7 +119,8 @@ class MonkeyTest : public ::testing::TestWithParam<Case> {
     const Case& c = GetParam();
     seed_ = 1 + seedShift() * 1000 + static_cast<std::uint64_t>(c.mode) * 100 +
             static_cast<std::uint64_t>(c.entry) * 10 + static_cast<std::uint64_t>(c.level);
-    boot(storedProgress(), seed_);
+    progress_ = storedProgress();
+    boot(seed_);
   }
 
   // The progress a case starts from: enough for its screen, else drawn from the seed.
@@ -137,14 +139,14 @@ class MonkeyTest : public ::testing::TestWithParam<Case> {
     return PersistentData::toJson();
   }
 
-  // A fresh run of the game from the loading screen, with `progress` stored.
-  void boot(const std::string& progress, std::uint64_t seed) {
+  // A fresh run of the game from the loading screen, with the case's progress stored.
+  void boot(std::uint64_t seed) {
     if (monkey_) earlier_.push_back(monkey_->counts());
     monkey_.reset();
     h_.reset();
     h_ = std::make_unique<GameHarness>(seed, GetParam().mode);
     h_->drawEvery = drawEvery();
-    h_->storage.records[PersistentData::cookieName] = progress;
+    h_->storage.records[PersistentData::cookieName] = progress_;
     using Outcome = platform::ScriptedLoader::Outcome;
     h_->loader.outcomes = {Outcome::IoError, Outcome::Complete};  // the sponsor's banner, then the portal's client
     monkey_ = std::make_unique<Monkey>(*h_, seed * 7919);
@@ -189,6 +191,7 @@ class MonkeyTest : public ::testing::TestWithParam<Case> {
   std::unique_ptr<GameHarness> h_;
   std::unique_ptr<Monkey> monkey_;
   std::uint64_t seed_ = 1;
+  std::string progress_;
   std::vector<Monkey::Counts> earlier_;  // of the monkeys before a restart
   int screensLeft_ = 0, restarts_ = 0;
 };
@@ -208,17 +211,17 @@ TEST_P(MonkeyTest, BreaksNothingAndLeavesEveryScreen) {
       onScreen = 0;
     }
     ++onScreen;
+    if (onScreen < kPatience) continue;
     if (inTutorial(*h_)) {
-      if (onScreen < kTutorialPatience) continue;
       // Only a player who follows the drill master ends the tutorial: the
-      // monkey closes the game and starts it again, its progress kept.
-      const auto stored = h_->storage.records.find(PersistentData::cookieName);
+      // monkey closes the game and starts over where the case began.
       ++restarts_;
-      boot(stored == h_->storage.records.end() ? std::string() : stored->second,
-           seed_ + 7919 * static_cast<std::uint64_t>(restarts_));
-      screen = nullptr;
+      boot(seed_ + 7919 * static_cast<std::uint64_t>(restarts_));
+      ASSERT_NO_FATAL_FAILURE(enter());
+      screen = h_->screen();
+      visited.insert(nameOf(screen));
       onScreen = 0;
-    } else if (onScreen >= kPatience) {
+    } else {
       ASSERT_NO_FATAL_FAILURE(leave("after a long stay"));
       screen = h_->screen();
       visited.insert(nameOf(screen));
