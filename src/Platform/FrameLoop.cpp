@@ -24,7 +24,7 @@ bool FrameLoop::step(const FrameHooks& hooks) {
   lastMs_ = now;
   tweens_.advance(static_cast<float>(elapsed / 1000.0));
   stage_.updateHover();
-  window_.present(stage_);
+  if (drawing_) window_.present(stage_);
   return true;
 }
 

@@ -27,12 +27,16 @@ class FrameLoop {
   // Steps 60 times a second until the window closes, sleeping in between
   // (the browser schedules its frames itself).
   void run(const FrameHooks& hooks);
+  // Whether each frame ends by drawing the stage; on by default. A run that
+  // only needs the game's logic, with a picture now and then, turns it off.
+  void setDrawing(bool drawing) { drawing_ = drawing; }
 
  private:
   Window& window_;
   Stage& stage_;
   Tweens& tweens_;
   double lastMs_ = -1;
+  bool drawing_ = true;
 };
 
 }  // namespace platform

@@ -47,6 +47,10 @@ class GameHarness {
   void focusLost();
   void focusGained();
 
+  // Whether every frame is drawn, as on screen (the default). Off, only
+  // screenshots draw, which makes long runs of the game's logic much quicker.
+  void drawEveryFrame(bool drawing) { loop_->setDrawing(drawing); }
+
   platform::PixelBuffer screenshot();
   // Saves a screenshot when VORNHOLM_SCREENSHOTS names a folder; does nothing otherwise.
   void saveScreenshot(const std::string& name);
