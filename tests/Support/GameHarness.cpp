@@ -37,6 +37,23 @@ void resetGlobals(int mode) {
   PersistentData::scores.clear();
 }
 
+// The game's own loading, a fixed share of it per frame: its budget is real
+// time, so a budget per frame would let the machine's speed decide in which
+// frame the game starts, and a run would not repeat. A budget of nothing does
+// one picture or sound per call.
+class SteadyLoading final : public LoadingWork {
+ public:
+  void advance(double /*budgetMs*/) override {
+    for (int i = 0; i < kPerFrame && !work_.complete(); ++i) work_.advance(0);
+  }
+  double loadedShare() const override { return work_.loadedShare(); }
+  bool complete() const override { return work_.complete(); }
+
+ private:
+  static constexpr int kPerFrame = 32;
+  StartupWork work_;
+};
+
 }  // namespace
 
 GameHarness::GameHarness(std::uint64_t seed, int mode, platform::Window::Mode windowMode) : random(seed) {
@@ -57,7 +74,7 @@ GameHarness::GameHarness(std::uint64_t seed, int mode, platform::Window::Mode wi
     platform::services() = saved_;
     throw std::runtime_error(error);
   }
-  work_ = std::make_unique<StartupWork>();
+  work_ = std::make_unique<SteadyLoading>();
   launcher_ = std::make_unique<Launcher>(*work_);
   loop_ = std::make_unique<platform::FrameLoop>(*window_, launcher_->stage(), platform::Tweens::global());
 }
@@ -81,7 +98,7 @@ void GameHarness::step(int frames) {
   const platform::FrameHooks each = hooks();
   for (int i = 0; i < frames; ++i) {
     clock.advance(kFrameMs);
-    if (++frames_ % std::max(1, drawEvery) == 0) {
+    if (drawEvery > 0 && ++frames_ % drawEvery == 0) {
       loop_->step(each);
     } else {
       loop_->update(each);

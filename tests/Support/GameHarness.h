@@ -61,7 +61,9 @@ class GameHarness {
   Game* game();
   GameState* screen();
 
-  // Every how many frames step() draws the stage; 1 draws each.
+  // Every how many frames step() draws the stage: 1 draws each, as on screen;
+  // 0 draws none, leaving drawing to the screenshots, which makes long runs of
+  // the game's logic much quicker.
   int drawEvery = 1;
 
   platform::ManualClock clock;
