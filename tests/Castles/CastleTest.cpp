@@ -96,9 +96,12 @@ TEST_F(CastleTest, ProductionStopsAtTheCapOnlyAfterATickHasPassedIt) {
   Castle& c = blue();
   c.farm->setCurrentUpgrade(3);  // 6 food every 0.7 s
   c.food = 998;
-  run(0.7);
+  // 43 frames: a period and a little. Exactly 42 would leave the tick to the
+  // rounding of the frame times.
+  constexpr double kPeriodAndAFrame = 0.72;
+  run(kPeriodAndAFrame);
   EXPECT_EQ(c.food, 1004);
-  run(0.7);
+  run(kPeriodAndAFrame);
   EXPECT_EQ(c.food, 999);
   EXPECT_EQ(b.hud->stock.foodLabel.currentText, "999");
 
