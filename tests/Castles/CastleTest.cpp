@@ -96,9 +96,11 @@ TEST_F(CastleTest, ProductionStopsAtTheCapOnlyAfterATickHasPassedIt) {
   Castle& c = blue();
   c.farm->setCurrentUpgrade(3);  // 6 food every 0.7 s
   c.food = 998;
-  run(0.7);
+  // A little over one period each time: whether 42 frames add up to 0.7 s
+  // depends on the rounding of the clock, so the test does not lean on it.
+  run(0.75);
   EXPECT_EQ(c.food, 1004);
-  run(0.7);
+  run(0.75);
   EXPECT_EQ(c.food, 999);
   EXPECT_EQ(b.hud->stock.foodLabel.currentText, "999");
 
