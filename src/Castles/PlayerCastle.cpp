@@ -72,10 +72,9 @@ constexpr UnitPicture kUnitPictures[] = {
     {L::UNIT_GOLEM, R::ImgGolemButton},
 };
 
-constexpr double kSpell1X = 139, kSpell2X = 210, kSpellY = 7;
+constexpr double kSpell1X = 139, kSpell2X = 210, kSpellY = 9;
 constexpr int kSpellWidth = 51, kSpellHeight = 54;
-// Three digits right-aligned 4 px inside the cost plate under each spell window.
-constexpr double kPriceOffsetX = 16, kPriceY = 63;
+constexpr double kPriceOffsetX = 20, kPriceY = 64;
 constexpr double kHaxCooldown = 3;
 constexpr int kTooltipCells = 18;
 constexpr int kUpgradeButtonWidth = 40, kUpgradeButtonHeight = 43;

@@ -12,13 +12,12 @@ constexpr double kPanelX = 68, kPanelY = 46;
 constexpr double kIconX = kPanelX + 30, kIconY = kPanelY + 20;
 constexpr int kIconWidth = 51, kIconHeight = 54;
 constexpr int kIconFrame = 1;  // the ready look
-// The name and the two bands sit 3 px or more inside their light plates on the card.
-constexpr double kNameX = kIconX + kIconWidth + 11;
-constexpr double kManaY = kIconY + kIconHeight + 8;
+constexpr double kNameX = kIconX + kIconWidth + 6;
+constexpr double kManaY = kIconY + kIconHeight + 5;
 constexpr int kManaCells = 10, kCooldownCells = 15, kNameCells = 30;
 constexpr int kDescriptionCells = 34, kDescriptionRows = 9;
 constexpr double kCooldownRightInset = 20;
-constexpr double kDescriptionGap = 12;
+constexpr double kDescriptionGap = 15;
 constexpr double kBackX = 313, kBackY = 383;
 
 }  // namespace
