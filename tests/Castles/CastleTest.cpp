@@ -96,9 +96,11 @@ TEST_F(CastleTest, ProductionStopsAtTheCapOnlyAfterATickHasPassedIt) {
   Castle& c = blue();
   c.farm->setCurrentUpgrade(3);  // 6 food every 0.7 s
   c.food = 998;
-  run(0.7);
+  // A frame past each tick: summed frame times land on 0.7 s only to within
+  // rounding, which depends on how long the game has been running.
+  run(0.71);
   EXPECT_EQ(c.food, 1004);
-  run(0.7);
+  run(0.71);
   EXPECT_EQ(c.food, 999);
   EXPECT_EQ(b.hud->stock.foodLabel.currentText, "999");
 
