@@ -1,7 +1,5 @@
 #include "Monkey/Monkey.h"
 
-#include <algorithm>
-
 #include "Platform/Display.h"
 #include "Platform/Stage.h"
 #include "Support/GameHarness.h"
