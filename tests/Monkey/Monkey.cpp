@@ -1,7 +1,5 @@
 #include "Monkey/Monkey.h"
 
-#include <algorithm>
-
 #include "Platform/Display.h"
 #include "Platform/Stage.h"
 #include "Support/GameHarness.h"
@@ -174,18 +172,23 @@ void Monkey::planIdle() {
 }
 
 void Monkey::plan() {
-  const double pick = uniform(0, 1);
-  if (pick < 0.50) {
-    planTap();
-  } else if (pick < 0.62) {
-    planHold();
-  } else if (pick < 0.74) {
-    planDrag();
-  } else if (pick < 0.77) {
-    planFocusLoss();
-  } else {
-    planIdle();
+  // How often each gesture comes, out of the sum of the weights.
+  struct Gesture {
+    double weight;
+    void (Monkey::*plan)();
+  };
+  static constexpr Gesture kGestures[] = {
+      {50, &Monkey::planTap},      {12, &Monkey::planHold}, {12, &Monkey::planDrag},
+      {3, &Monkey::planFocusLoss}, {23, &Monkey::planIdle},
+  };
+  double total = 0;
+  for (const Gesture& g : kGestures) total += g.weight;
+  double pick = uniform(0, total);
+  for (const Gesture& g : kGestures) {
+    if (pick < g.weight) return (this->*g.plan)();
+    pick -= g.weight;
   }
+  planIdle();
 }
 
 void Monkey::frame() {

@@ -1,8 +1,9 @@
 // Random play breaks nothing. A seeded monkey is let loose on every screen and
 // in every level, in each distribution mode, and wanders on wherever its clicks
 // lead. After every frame each castle's population must equal what its living
-// units take, and any screen it dwells on too long must still be left by the
-// mouse. Crashes, leaks and undefined behaviour are the sanitizers' to catch.
+// units take and the hub may hold a battle's lists only during the battle; any
+// screen it dwells on too long must still be left by the mouse. Crashes, leaks
+// and undefined behaviour are the sanitizers' to catch.
 //
 // CI runs a short stretch per case and draws every fourth frame. For long runs
 // VORNHOLM_MONKEY_FRAMES sets the frames per case, VORNHOLM_MONKEY_SEED shifts
@@ -113,6 +114,26 @@ void expectPopulationsMatchUnits(GameHarness& h) {
   ASSERT_EQ(battle->castleRed->population, living(*Defines::enemies)) << "the computer's castle";
 }
 
+// Outside a battle the hub holds none of a battle's lists, pools or castles,
+// and nothing stands paused; inside one, the battle stands exactly while the
+// build menu is open.
+void expectHubMatchesScreen(GameHarness& h) {
+  auto* battle = dynamic_cast<PlayState*>(h.screen());
+  if (!battle) {
+    ASSERT_FALSE(Defines::allies || Defines::enemies || Defines::entitiesGame || Defines::sortMe)
+        << "a battle's lists outlive it";
+    ASSERT_FALSE(Defines::poolerUnitAlly || Defines::poolerUnitEnemy || Defines::poolerItems)
+        << "a battle's pools outlive it";
+    ASSERT_FALSE(Defines::blueCastle || Defines::redCastle || Defines::gameMC) << "a battle's castles outlive it";
+    ASSERT_FALSE(Defines::pauseUpgrade) << "the build menu's pause outlives the battle";
+    ASSERT_FALSE(Defines::getPause()) << "paused outside a battle";
+    return;
+  }
+  if (battle->castleBlue) {
+    ASSERT_EQ(Defines::pauseUpgrade, battle->castleBlue->buildingMode) << "the build menu and its pause disagree";
+  }
+}
+
 class MonkeyTest : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
@@ -205,6 +226,7 @@ TEST_P(MonkeyTest, BreaksNothingAndLeavesEveryScreen) {
   for (long frame = 0; frame < frames; ++frame) {
     monkey_->frame();
     ASSERT_NO_FATAL_FAILURE(expectPopulationsMatchUnits(*h_)) << "frame " << frame;
+    ASSERT_NO_FATAL_FAILURE(expectHubMatchesScreen(*h_)) << "frame " << frame;
     if (h_->screen() != screen) {
       screen = h_->screen();
       visited.insert(nameOf(screen));

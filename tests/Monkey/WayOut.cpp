@@ -74,6 +74,8 @@ void battleWaysOn(std::vector<platform::Point>& points, GameHarness& h, PlayStat
     addButtons(points, h, {&battle.castleBlue->closeUpgradeMenu()});
   } else if (battle.surrenderAllowed()) {
     addButtons(points, h, {&battle.hud->pauseButton});
+  } else if (battle.castleRed && battle.castleRed->help.tutorialPopupButton.enabled()) {
+    addButtons(points, h, {&battle.castleRed->help.tutorialPopupButton});  // the level's help card
   } else if (battle.castleRed && battle.castleRed->dialogue.textBallonText.waitingText) {
     points.push_back({400, 300});  // the computer waits for its words to be read
   }
@@ -130,7 +132,15 @@ std::string describeScreen(GameHarness& h) {
   if (Defines::getPause()) text += "paused; ";
   if (auto* battle = dynamic_cast<PlayState*>(h.screen())) {
     text += "match state " + std::to_string(static_cast<unsigned>(battle->state));
-    if (battle->castleRed) text += ", computer phase " + std::to_string(battle->castleRed->currentIA());
+    if (battle->castleRed) {
+      const IACastle& red = *battle->castleRed;
+      text += ", computer phase " + std::to_string(red.currentIA()) + ", script state " +
+              std::to_string(static_cast<unsigned>(red.runner.state));
+      if (const ScriptCommand* command = red.runner.currentCommand()) text += " at " + command->toString();
+      const TimedText& words = red.dialogue.textBallonText;
+      text += std::string(", words") + (words.writtingText ? " typing" : "") + (words.waitingText ? " waiting" : "");
+    }
+    if (Defines::pauseUpgrade) text += ", build menu open";
     if (battle->castleBlue && battle->castleRed) {
       text += ", health " + std::to_string(battle->castleBlue->health()) + " to " +
               std::to_string(battle->castleRed->health());
