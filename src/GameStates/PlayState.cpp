@@ -255,6 +255,9 @@ void PlayState::endSteps(bool playerWon) {
     castleRed->setIAWin();
   }
   castleBlue->finishedGame = castleRed->finishedGame = true;
+  // The spells stop with the match: a cut-in or an effect left half played
+  // would otherwise stand frozen on the field under the popup.
+  layers->spellsMC.setVisible(false);
   SpriteBitmap& flag = playerWon ? castleRed->surrenderFlag : castleBlue->surrenderFlag;
   flag.setVisible(true);
   flag.velocityY = kFlagRise;

@@ -64,6 +64,18 @@ TEST_F(PlayStateTest, TheTutorialOpensFrozenAndSpeaks) {
   screenshot("tutorial-opening");
 }
 
+TEST_F(PlayStateTest, ASpellCutShortByTheEndIsNotLeftFrozenOnTheField) {
+  PlayState& b = startQuiet<LevelDataMagnus>();
+  ASSERT_TRUE(blue().spell2->cast(true));
+  run(0.3);  // the power spell's cut-in is on screen
+  ASSERT_TRUE(blue().spell2->casting);
+  ASSERT_TRUE(b.layers->spellsMC.visible());
+  fell(red());
+  step(2);
+  EXPECT_EQ(b.state, MatchState::ClosingWin);
+  EXPECT_FALSE(b.layers->spellsMC.visible());
+}
+
 TEST_F(PlayStateTest, AWinStoresTheProgressAndLeadsThroughTheEndSpeechToTheMap) {
   PlayState& b = startBattle<LevelDataMagnus>();
   openLevelOne();
