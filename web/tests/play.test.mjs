@@ -41,7 +41,7 @@ const NEW_GAME_RECORD =
 const HELP_SCREEN = 1020; // the script command that shows a help picture, as the log names it
 const BATTLE_HOLD = 11 * FPS; // past the ten seconds that a win must last to be submitted
 
-const session = useBrowser();
+const chromium = useBrowser();
 
 // From the loading screen through the opening scenes to the main menu, its buttons slid in.
 async function toMainMenu(game) {
@@ -103,7 +103,7 @@ function pixels(game, png, points) {
 }
 
 test("the web build: from the loading screen into the tutorial battle, which leaving the tab pauses", async () => {
-  const game = await openGame(session.browser, "/test-web/", { frameHz: FPS });
+  const game = await openGame(chromium.browser, "/test-web/", { frameHz: FPS });
   await toMainMenu(game);
   const links = await clickMenuLinks(game, ["menuMoreGames", "mardoven", "storeButton"]);
   assert.deepEqual(links, [LINKS.mardoven, LINKS.mardoven, LINKS.store]);
@@ -150,7 +150,7 @@ test("the portal build: a won level's score reaches the client, and the saved pr
   const address = `/test-portal/?ostravelle_api_path=${encodeURIComponent(`${ORIGIN}/clients/submit-throws.js`)}`;
   // A player who has won the tutorial on this machine before.
   const seed = NEW_GAME_RECORD.replace('"tutorialFinished":false', '"tutorialFinished":true');
-  const game = await openGame(session.browser, address, {
+  const game = await openGame(chromium.browser, address, {
     frameHz: FPS,
     beforeLoad: (page) => page.addInitScript((record) => {
       if (!localStorage.getItem("vornholms")) localStorage.setItem("vornholms", record);
@@ -191,7 +191,7 @@ test("the portal build: a won level's score reaches the client, and the saved pr
 });
 
 test("the Android mode's page reaches its menu with exactly that mode's buttons", async () => {
-  const game = await openGame(session.browser, "/test-android/", { frameHz: FPS });
+  const game = await openGame(chromium.browser, "/test-android/", { frameHz: FPS });
   await toMainMenu(game);
   await game.screenshot("android-menu");
   // MORE GAMES leads to the ad service's games; the emblem is no link and there is no store button.
@@ -202,7 +202,7 @@ test("the Android mode's page reaches its menu with exactly that mode's buttons"
 });
 
 test("the game runs sixty frames a second whatever the display's rate", async () => {
-  const game = await openGame(session.browser, "/test-web/", { frameHz: 60 });
+  const game = await openGame(chromium.browser, "/test-web/", { frameHz: 60 });
   const count = () => game.page.evaluate(() => [window.pageFrames, Module._vornholm_test_frames()]);
   await game.page.waitForFunction(() => Module._vornholm_test_frames?.() > 0, null, { polling: 16 });
   for (const hz of [120, 144, 30]) {

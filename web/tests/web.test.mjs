@@ -5,10 +5,10 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { ORIGIN, useBrowser, openGame } from "./harness.mjs";
 
-const session = useBrowser();
+const chromium = useBrowser();
 
 test("the web build goes from the loading screen to the first screen", async () => {
-  const game = await openGame(session.browser, "/test-web/");
+  const game = await openGame(chromium.browser, "/test-web/");
   assert.ok(await game.clickPlay(), "PLAY never started the game");
   await game.waitFrames(30);
   assert.ok(!game.requests.some((url) => url.includes("clients/")), "the web build asked for a portal client");
@@ -18,7 +18,7 @@ test("the web build goes from the loading screen to the first screen", async () 
 });
 
 test("an unreadable record in localStorage is set aside, not written over", async () => {
-  const game = await openGame(session.browser, "/test-web/", {
+  const game = await openGame(chromium.browser, "/test-web/", {
     beforeLoad: (page) => page.addInitScript(() => {
       if (!sessionStorage.getItem("seeded")) {
         sessionStorage.setItem("seeded", "1");
@@ -40,7 +40,7 @@ test("an unreadable record in localStorage is set aside, not written over", asyn
 });
 
 test("blocked storage is logged and the game goes on", async () => {
-  const game = await openGame(session.browser, "/test-web/", {
+  const game = await openGame(chromium.browser, "/test-web/", {
     beforeLoad: (page) => page.addInitScript(() => {
       Object.defineProperty(window, "localStorage", { get() { throw new DOMException("blocked", "SecurityError"); } });
     }),
@@ -51,7 +51,7 @@ test("blocked storage is logged and the game goes on", async () => {
 });
 
 test("an archive that fails to arrive is said on the page", async () => {
-  const game = await openGame(session.browser, "/test-web/", {
+  const game = await openGame(chromium.browser, "/test-web/", {
     beforeLoad: (page) => page.route("**/vornholm-assets.tar", (route) => route.fulfill({ status: 404 })),
   });
   await game.page.waitForSelector("#problem", { state: "visible", timeout: 15000 });
@@ -61,7 +61,7 @@ test("an archive that fails to arrive is said on the page", async () => {
 
 test("the portal build connects the client that the page names", async () => {
   const client = `${ORIGIN}/clients/good.js`;
-  const game = await openGame(session.browser, `/test-portal/?ostravelle_api_path=${encodeURIComponent(client)}`);
+  const game = await openGame(chromium.browser, `/test-portal/?ostravelle_api_path=${encodeURIComponent(client)}`);
   assert.ok(await game.clickPlay());
   await game.page.waitForFunction(() => window.connected === true, null, { timeout: 10000 });
   assert.ok(!game.lines.some((l) => l.includes("Error initializing the API")), game.lines.join("\n"));
@@ -79,7 +79,7 @@ test("the portal build refuses or survives every bad client", async () => {
     { what: "connect() never answers", client: `${ORIGIN}/clients/silent.js`, line: "Error initializing the API" },
   ];
   for (const c of cases) {
-    const game = await openGame(session.browser, `/test-portal/?ostravelle_api_path=${encodeURIComponent(c.client)}`);
+    const game = await openGame(chromium.browser, `/test-portal/?ostravelle_api_path=${encodeURIComponent(c.client)}`);
     assert.ok(await game.clickPlay(), c.what);
     assert.ok(await game.waitForLine(c.line, { timeout: 12000 }), `${c.what}: ${game.lines.join("\n")}`);
     assert.ok(await game.waitForLine("GAME STARTED", { timeout: 12000 }), c.what);
