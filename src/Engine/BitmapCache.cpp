@@ -33,12 +33,7 @@ std::shared_ptr<const platform::PixelBuffer> addBitmap(const PictureAsset& graph
   }
   auto& tinted = cache[tintKey(graphic.name, *color)];
   if (!tinted) {
-    // A new buffer rather than a copy, which would share the sheet's identity.
-    const auto& sheet = *addBitmap(graphic);
-    auto copy = std::make_shared<platform::PixelBuffer>(sheet.width(), sheet.height());
-    copy->copyPixels(sheet, {0, 0, sheet.width(), sheet.height()}, 0, 0);
-    copy->applyColorTransform(*color);
-    tinted = std::move(copy);
+    tinted = std::make_shared<const platform::PixelBuffer>(addBitmap(graphic)->transformed(*color));
   }
   return tinted;
 }

@@ -198,15 +198,15 @@ SDL_Texture* Renderer::texture(const PixelBuffer& pixels, std::uint64_t key, con
       return nullptr;
     }
   }
-  const std::uint32_t* uploaded = pixels.data();
-  std::vector<std::uint32_t> transformed;
+  const std::size_t count = static_cast<std::size_t>(pixels.width()) * static_cast<std::size_t>(pixels.height());
+  std::vector<std::uint32_t> scratch;
+  const std::uint32_t* uploaded = pixels.argb(scratch);
   if (transform) {
-    transformed.assign(pixels.data(), pixels.data() + pixels.width() * pixels.height());
-    for (std::uint32_t& p : transformed) p = transformPixel(p, *transform);
-    uploaded = transformed.data();
+    if (!pixels.indexed()) scratch.assign(uploaded, uploaded + count);
+    for (std::uint32_t& p : scratch) p = transformPixel(p, *transform);
+    uploaded = scratch.data();
   }
   SDL_UpdateTexture(cached.texture, nullptr, uploaded, pixels.width() * 4);
-  const std::size_t count = static_cast<std::size_t>(pixels.width()) * static_cast<std::size_t>(pixels.height());
   cached.opaque = std::all_of(uploaded, uploaded + count, [](std::uint32_t p) { return p >> 24 == 0xFF; });
   cached.version = pixels.version() + 1;
   if (opaque) *opaque = cached.opaque;

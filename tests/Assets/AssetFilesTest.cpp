@@ -52,6 +52,9 @@ TEST(AssetFiles, EveryPictureDecodesAtItsListedSize) {
     EXPECT_EQ(width, picture->frameWidth * picture->frames)
         << picture->name << ": width is not frameWidth " << picture->frameWidth << " x frames " << picture->frames;
     EXPECT_EQ(height, picture->frameHeight) << picture->name << ": height is not frameHeight";
+    // The game keeps every decoded picture for the whole run, at a byte a pixel
+    // only while it has no more than 256 colours.
+    EXPECT_TRUE(pixels->indexed()) << picture->name << ": more than 256 colours";
   }
 }
 
