@@ -1,7 +1,6 @@
 #include "GameStates/MenuSelectStage.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "Engine/Defines.h"
@@ -65,8 +64,6 @@ std::unique_ptr<SpriteHighlightButton> button(platform::Container* mainMC, platf
   layer->addChild(*b->sprite);
   return b;
 }
-
-double roundHalfUp(double value) { return std::floor(value + 0.5); }
 
 }  // namespace
 
@@ -213,7 +210,7 @@ void MenuSelectStage::setPlayerInLevelData(LevelData& level) {
 
 void MenuSelectStage::updateScore() {
   const unsigned enemy = levelData->enemyCharacter;
-  pointsText->setText(NumberUtils::formatNumber(roundHalfUp(PersistentData::scoreOf(enemy))),
+  pointsText->setText(NumberUtils::formatNumber(NumberUtils::roundHalfUp(PersistentData::scoreOf(enemy))),
                       SpriteSheetText::ALIGN_RIGHT);
   // The next unbeaten enemy has no best score to show.
   scoreUIVisible(static_cast<int>(PersistentData::currentLevel) != levelData->LEVEL_ID - 1);

@@ -1,7 +1,7 @@
 #include "GameStates/WinPopup.h"
 
-#include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "Engine/Defines.h"
 #include "Engine/GameState.h"
@@ -39,12 +39,6 @@ constexpr int kClockProperty = platform::kUserProperty + 1;
 constexpr int kPointsProperty = platform::kUserProperty + 2;
 
 double random01() { return platform::services().random->next(); }
-double roundHalfUp(double value) { return std::floor(value + 0.5); }
-
-std::string twoDigits(double value) {
-  const auto n = static_cast<long long>(value);
-  return (n < 10 ? "0" : "") + std::to_string(n);
-}
 
 // The level of the battle on screen, if a battle is on screen.
 const LevelData* battleLevel() {
@@ -120,7 +114,9 @@ void WinPopup::init() {
   }
 }
 
-double WinPopup::scoreFor(double seconds) { return roundHalfUp(MAX_SCORE - MAX_SCORE * seconds / MAX_TIMER); }
+double WinPopup::scoreFor(double seconds) {
+  return NumberUtils::roundHalfUp(MAX_SCORE - MAX_SCORE * seconds / MAX_TIMER);
+}
 
 void WinPopup::recordScore(double seconds) {
   finalScore = scoreFor(seconds);
@@ -146,18 +142,10 @@ void WinPopup::uploadScore(unsigned characterID) {
   }
 }
 
-std::string WinPopup::clockText(double seconds) {
-  const double whole = std::floor(seconds);
-  const double minutes = std::floor(seconds / 60);
-  const double secs = std::fmod(whole, 60);
-  const double hundredths = std::floor((seconds - whole) * 100);
-  return twoDigits(minutes) + ":" + twoDigits(secs) + ":" + twoDigits(hundredths);
-}
-
 void WinPopup::updateScoreText() {
   if (!timeText) return;
-  timeText->setText(clockText(timeScore_), SpriteSheetText::ALIGN_RIGHT);
-  pointText->setText(NumberUtils::formatNumber(roundHalfUp(pointsScore)), SpriteSheetText::ALIGN_RIGHT);
+  timeText->setText(NumberUtils::clockText(timeScore_), SpriteSheetText::ALIGN_RIGHT);
+  pointText->setText(NumberUtils::formatNumber(NumberUtils::roundHalfUp(pointsScore)), SpriteSheetText::ALIGN_RIGHT);
 }
 
 void WinPopup::update() {
