@@ -54,17 +54,6 @@ const HeroDefinition* rosterEntry(unsigned hero) {
   return Defines::heroDefinitions ? Defines::heroDefinitions->find(hero) : nullptr;
 }
 
-std::unique_ptr<SpriteHighlightButton> button(platform::Container* mainMC, platform::Container* layer,
-                                              const PictureAsset& asset, int width, int height, double x, double y,
-                                              std::function<void()> action) {
-  auto b = std::make_unique<SpriteHighlightButton>(mainMC, std::move(action), asset, width, height);
-  b->init();
-  b->setX(x);
-  b->setY(y);
-  layer->addChild(*b->sprite);
-  return b;
-}
-
 }  // namespace
 
 MenuSelectStage::MenuSelectStage(platform::Container* mainMC) : GameState(mainMC) {}
@@ -110,14 +99,16 @@ void MenuSelectStage::buildMap() {
   enemyPanel = std::make_unique<HeroPanel>(mainMC, map, kEnemyLayout, [this](int row) { spellButtonHandler(2 + row); });
   enemyPanel->enableInfo(false);
 
-  chooseButton = button(mainMC, map, R::ImgUIMenuChangePlayer, kChooseWidth, kChooseHeight, kAllyLayout.portraitX - 2,
-                        kAllyLayout.portraitY + kPortraitHeight + 1, [this] { chooseButtonHandler(); });
-  playButton = button(mainMC, map, R::ImgUIMenuStagePlay, kPlayWidth, kPlayHeight, Defines::stageWidth - kPlayWidth - 3,
-                      Defines::stageHeight - kPlayHeight - 3, [this] { playButtonHandler(); });
+  chooseButton =
+      makeButton(mainMC, map, R::ImgUIMenuChangePlayer, kChooseWidth, kChooseHeight, kAllyLayout.portraitX - 2,
+                 kAllyLayout.portraitY + kPortraitHeight + 1, [this] { chooseButtonHandler(); });
+  playButton =
+      makeButton(mainMC, map, R::ImgUIMenuStagePlay, kPlayWidth, kPlayHeight, Defines::stageWidth - kPlayWidth - 3,
+                 Defines::stageHeight - kPlayHeight - 3, [this] { playButtonHandler(); });
   playButton->setVisible(false);
   playButton->setEnabled(false);
-  backButton = button(mainMC, map, R::ImgUIMenuStageBack, kBackWidth, kBackHeight, 0,
-                      Defines::stageHeight - kBackHeight, [this] { backButtonHandler(); });
+  backButton = makeButton(mainMC, map, R::ImgUIMenuStageBack, kBackWidth, kBackHeight, 0,
+                          Defines::stageHeight - kBackHeight, [this] { backButtonHandler(); });
 
   // The golden plate behind the next enemy, under every token.
   miniBackground = makePicture(map, R::ImgMiniBackgroundPortrait, 0, 0);
@@ -133,21 +124,21 @@ void MenuSelectStage::buildMap() {
   for (int i = 0; i < HeroTable::kCampaignLevels; ++i) {
     const HeroTable::Row* enemy = HeroTable::enemyOfLevel(i + 1);
     auto& b = enemyButtons[static_cast<std::size_t>(i)];
-    b = button(mainMC, map, *enemy->token, kTokenWidth, kTokenHeight, kEnemyPlaces[i].x, kEnemyPlaces[i].y,
-               [this, i] { enemyHandler(i); });
+    b = makeButton(mainMC, map, *enemy->token, kTokenWidth, kTokenHeight, kEnemyPlaces[i].x, kEnemyPlaces[i].y,
+                   [this, i] { enemyHandler(i); });
     b->setEnabled(static_cast<int>(PersistentData::currentLevel) >= i);
   }
 }
 
 void MenuSelectStage::addPortalButtons() {
-  ostravelleButton = button(mainMC, mainMC, R::ImgLogoOstravelleLargeButton, kWordmarkWidth, kWordmarkHeight,
-                            kWordmarkX, Defines::stageHeight - kWordmarkHeight, [] { Defines::goToOstravelle(); });
+  ostravelleButton = makeButton(mainMC, mainMC, R::ImgLogoOstravelleLargeButton, kWordmarkWidth, kWordmarkHeight,
+                                kWordmarkX, Defines::stageHeight - kWordmarkHeight, [] { Defines::goToOstravelle(); });
   moreGamesButton = makeTitleButton(mainMC, mainMC, "MORE GAMES", [] { Defines::goToMoreGames(); });
   moreGamesButton->setX(kWordmarkX);
   moreGamesButton->setY(ostravelleButton->y() - moreGamesButton->height() + kMoreGamesOverlap);
   androidButton =
-      button(mainMC, mapMC.get(), R::ImgUIAndroidButton, kAndroidWidth, kAndroidHeight,
-             Defines::stageWidth - kAndroidWidth - kAndroidMargin, kAndroidY, [] { Defines::goToVornAndroid(); });
+      makeButton(mainMC, mapMC.get(), R::ImgUIAndroidButton, kAndroidWidth, kAndroidHeight,
+                 Defines::stageWidth - kAndroidWidth - kAndroidMargin, kAndroidY, [] { Defines::goToVornAndroid(); });
 }
 
 void MenuSelectStage::enemyHandler(int index) {
