@@ -27,6 +27,19 @@ void MenuScreen::addSlider(SpriteBitmap& part, double startX, double restX, doub
   sliders_.push_back({&part, button, restX, endX});
 }
 
+void MenuScreen::addColumn(std::initializer_list<SpriteButton*> buttons, bool fromRight) {
+  double y = FIRST_ROW_Y;
+  for (SpriteButton* button : buttons) {
+    if (!button->visible()) continue;
+    button->setY(y);
+    y += ROW_STEP;
+  }
+  for (SpriteButton* button : buttons) {
+    const double left = -button->width(), right = Defines::stageWidth;
+    addSlider(*button, fromRight ? right : left, COLUMN_X, fromRight ? left : right, button);
+  }
+}
+
 void MenuScreen::addLinkButtons() {
   const int mode = Defines::distributionMode;
   const double right = Defines::stageWidth - kLinkMargin;
