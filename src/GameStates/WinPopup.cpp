@@ -80,12 +80,7 @@ WinPopup::WinPopup(platform::Container* mainMC, platform::Container* layer, std:
 
 void WinPopup::init() {
   SpriteBitmap::init();
-  for (SpriteHighlightTextButton* button : {okButton.get(), ostravelleButton.get()}) {
-    if (!button) continue;
-    button->setVisible(false);
-    button->setAlpha(0);
-    button->setEnabled(false);
-  }
+  hideUntilFadeIn({okButton.get(), ostravelleButton.get()});
   const double centre = Defines::stageWidth / 2;
   okButton->setX(ostravelleButton ? centre + kButtonGap : centre - okButton->width() / 2);
   okButton->setY(kButtonsY);
@@ -191,8 +186,7 @@ void WinPopup::launchFigure() {
   figure.velocityY = -(750 + random01() * 500);
   figure.accelerationY = 1000 + random01() * 1000;
   if (counter > kFadeInFromLeap && !okButton->visible()) {
-    fadeIn(*okButton, [this] { buttonFinished(); });
-    if (ostravelleButton) fadeIn(*ostravelleButton, nullptr);
+    fadeIn({okButton.get(), ostravelleButton.get()}, kFadeSeconds, [this] { buttonFinished(); });
     if (timeText) {
       auto& tweens = platform::Tweens::global();
       const SpriteBasic* self = this;
@@ -216,11 +210,6 @@ void WinPopup::launchFirework() {
   firework.setY(random01() * (Defines::stageHeight - kFireworkBand) - firework.height());
   firework.startAnimation();
   counterF = (counterF + 1) % FIREWORKS;
-}
-
-void WinPopup::fadeIn(SpriteHighlightTextButton& button, std::function<void()> done) {
-  button.setVisible(true);
-  button.tweenTo(platform::kTweenAlpha, 1, kFadeSeconds, {.ease = Ease::Linear, .onComplete = std::move(done)});
 }
 
 void WinPopup::textFinished() {

@@ -75,7 +75,6 @@ class WinPopup : public SpriteBitmap {
   void recordScore(double seconds);
   void launchFigure();
   void launchFirework();
-  void fadeIn(SpriteHighlightTextButton& button, std::function<void()> done);
 
   double& timeScore_;
 };
