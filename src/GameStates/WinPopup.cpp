@@ -116,7 +116,7 @@ double WinPopup::scoreFor(double seconds) {
 void WinPopup::recordScore(double seconds) {
   finalScore = scoreFor(seconds);
   const LevelData* level = battleLevel();
-  if (!level || dynamic_cast<const LevelDataTutorial*>(level) || Defines::DEBUG_MODE) return;
+  if (!level || isTutorial(*level) || Defines::DEBUG_MODE) return;
   const unsigned enemy = level->enemyCharacter;
   // A record that was never reset has no entry for the enemy, and no best to beat.
   if (enemy >= PersistentData::scores.size() || !PersistentData::scores[enemy]) return;
