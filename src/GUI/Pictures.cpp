@@ -1,5 +1,7 @@
 #include "GUI/Pictures.h"
 
+#include <utility>
+
 std::unique_ptr<SpriteBitmap> makePicture(platform::Container* layer, const PictureAsset& asset, double x, double y,
                                           int frameWidth, int frameHeight) {
   auto picture = std::make_unique<SpriteBitmap>(layer);
@@ -22,4 +24,15 @@ std::unique_ptr<SpriteSheetText> makeTextBox(platform::Container* layer, const P
   box->setY(y);
   if (layer) layer->addChild(*box->sprite);
   return box;
+}
+
+std::unique_ptr<SpriteHighlightButton> makeButton(platform::Container* mainMC, platform::Container* layer,
+                                                  const PictureAsset& asset, int frameWidth, int frameHeight, double x,
+                                                  double y, std::function<void()> action) {
+  auto button = std::make_unique<SpriteHighlightButton>(mainMC, std::move(action), asset, frameWidth, frameHeight);
+  button->init();
+  button->setX(x);
+  button->setY(y);
+  layer->addChild(*button->sprite);
+  return button;
 }

@@ -1,11 +1,14 @@
 #pragma once
-// The small makers that every screen needs: a still picture and a bitmap-font
-// text box, each started, placed at its top-left corner and put on top of a layer.
+// The small makers that every screen needs: a still picture, a bitmap-font text
+// box and a hover button, each started, placed at its top-left corner and put on
+// top of a layer.
+#include <functional>
 #include <memory>
 
 #include "Engine/ResourcePool.h"
 #include "Engine/SpriteBitmap.h"
 #include "Engine/SpriteSheetText.h"
+#include "GUI/SpriteHighlightButton.h"
 
 // The whole picture (or its frame 0, with a frame size) at (x, y).
 std::unique_ptr<SpriteBitmap> makePicture(platform::Container* layer, const PictureAsset& asset, double x, double y,
@@ -15,3 +18,8 @@ std::unique_ptr<SpriteBitmap> makePicture(platform::Container* layer, const Pict
 // rows, before scaling), drawn at `scale`.
 std::unique_ptr<SpriteSheetText> makeTextBox(platform::Container* layer, const PictureAsset& font, int cells,
                                              double scale, double x, double y, int rows = 1);
+
+// An enabled hover button cut from the asset's strip of `frameWidth` x `frameHeight` frames, at (x, y).
+std::unique_ptr<SpriteHighlightButton> makeButton(platform::Container* mainMC, platform::Container* layer,
+                                                  const PictureAsset& asset, int frameWidth, int frameHeight, double x,
+                                                  double y, std::function<void()> action);

@@ -1,5 +1,7 @@
 #include "GUI/TitleButton.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kButtonWidth = 182, kButtonHeight = 32;
@@ -22,4 +24,23 @@ std::unique_ptr<SpriteHighlightTextButton> makeTitleButton(platform::Container* 
   button->setX(0);
   button->setY(0);
   return button;
+}
+
+void hideUntilFadeIn(std::initializer_list<SpriteHighlightTextButton*> buttons) {
+  for (SpriteHighlightTextButton* button : buttons) {
+    if (!button) continue;
+    button->setVisible(false);
+    button->setAlpha(0);
+    button->setEnabled(false);
+  }
+}
+
+void fadeIn(std::initializer_list<SpriteHighlightTextButton*> buttons, float seconds, std::function<void()> done) {
+  for (SpriteHighlightTextButton* button : buttons) {
+    if (!button) continue;
+    button->setVisible(true);
+    // The first button takes `done` and leaves the others none.
+    button->tweenTo(platform::kTweenAlpha, 1, seconds,
+                    {.ease = platform::Ease::Linear, .onComplete = std::exchange(done, nullptr)});
+  }
 }

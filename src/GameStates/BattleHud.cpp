@@ -1,8 +1,5 @@
 #include "GameStates/BattleHud.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "Engine/Defines.h"
@@ -11,6 +8,7 @@
 #include "LevelDatas/HeroTable.h"
 #include "Platform/Services.h"
 #include "Platform/Stage.h"
+#include "Utils/Math/NumberUtils.h"
 
 namespace {
 
@@ -50,8 +48,6 @@ void ignoreMouse(SpriteBitmap& piece) {
   piece.sprite->setMouseEnabled(false);
   piece.sprite->setMouseChildren(false);
 }
-
-std::string twoDigits(long value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
 }  // namespace
 
@@ -150,15 +146,7 @@ void BattleHud::updateButtons() {
   soundButton.setFrame(ESound::mute() ? 1 : 0);
 }
 
-void BattleHud::setClock(double seconds) { timeLabel.setText("  TIME\n" + clockText(seconds)); }
-
-std::string BattleHud::clockText(double t) {
-  const double whole = std::floor(t);
-  const auto minutes = static_cast<long>(std::floor(t / 60));
-  const auto secs = static_cast<long>(whole) % 60;
-  const auto hundredths = static_cast<long>(std::floor((t - whole) * 100));
-  return twoDigits(minutes) + ":" + twoDigits(secs) + ":" + twoDigits(hundredths);
-}
+void BattleHud::setClock(double seconds) { timeLabel.setText("  TIME\n" + NumberUtils::clockText(seconds)); }
 
 void BattleHud::loadBackground(SpriteBitmap& back, const LevelData& level) {
   for (const Backdrop& b : kBackdrops) {

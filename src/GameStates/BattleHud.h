@@ -35,8 +35,6 @@ class BattleHud {
   void markLimits(platform::Container& layer);
   // A hero's bust, anchored at its bottom centre; an id without one logs and shows the unknown hero.
   static void loadPortrait(SpriteBitmap& portrait, unsigned heroId);
-  // "mm:ss:hh", each part with a leading zero below 10.
-  static std::string clockText(double seconds);
 
   void destroy();
 

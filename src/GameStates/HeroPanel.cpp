@@ -28,12 +28,8 @@ HeroPanel::HeroPanel(platform::Container* mainMC, platform::Container* layer, co
     layer->addChild(*s.picture->sprite);
     s.name = makeTextBox(layer, ResourcePool::ImgFontPressStart2PBlack, kSpellNameCells, 1,
                          layout.spellX + kSpellNameRight, y);
-    s.info = std::make_unique<SpriteHighlightButton>(
-        mainMC, [info, row] { info(row); }, ResourcePool::ImgSpellInfo, kInfoWidth, kInfoHeight);
-    s.info->init();
-    s.info->setX(layout.spellX - kInfoInset);
-    s.info->setY(y - kInfoInset);
-    layer->addChild(*s.info->sprite);
+    s.info = makeButton(mainMC, layer, ResourcePool::ImgSpellInfo, kInfoWidth, kInfoHeight, layout.spellX - kInfoInset,
+                        y - kInfoInset, [info, row] { info(row); });
   }
   portrait = std::make_unique<SpriteBitmap>(layer);
   portrait->init();

@@ -47,12 +47,9 @@ void LossPopup::init() {
   retryButton->setX(centre + middle + kButtonGap);
   if (ostravelleButton) ostravelleButton->setX(centre - middle);
   for (SpriteHighlightTextButton* button : {ostravelleButton.get(), cancelButton.get(), retryButton.get()}) {
-    if (!button) continue;
-    button->setY(kButtonsY);
-    button->setVisible(false);
-    button->setAlpha(0);
-    button->setEnabled(false);
+    if (button) button->setY(kButtonsY);
   }
+  hideUntilFadeIn({ostravelleButton.get(), cancelButton.get(), retryButton.get()});
   state = LossStep::Placed;
 }
 
@@ -78,13 +75,7 @@ void LossPopup::textFinished() {
 }
 
 void LossPopup::shadowFinished() {
-  for (SpriteHighlightTextButton* button : {cancelButton.get(), retryButton.get(), ostravelleButton.get()}) {
-    if (!button) continue;
-    button->setVisible(true);
-    platform::TweenOptions options{.ease = Ease::Linear};
-    if (button == cancelButton.get()) options.onComplete = [this] { buttonFinished(); };
-    button->tweenTo(platform::kTweenAlpha, 1, kFadeSeconds, std::move(options));
-  }
+  fadeIn({cancelButton.get(), retryButton.get(), ostravelleButton.get()}, kFadeSeconds, [this] { buttonFinished(); });
 }
 
 void LossPopup::buttonFinished() {

@@ -1,6 +1,5 @@
 #include "GameStates/MenuPlayState.h"
 
-#include "Engine/Defines.h"
 #include "GUI/TitleButton.h"
 #include "GameStates/Battle.h"
 #include "GameStates/IntroState.h"
@@ -21,20 +20,7 @@ void MenuPlayState::init() {
   enableButtons(true);
   tutorialButton->setVisible(PersistentData::tutorialFinished);
 
-  const bool back = type == TYPE_BACK;
-  double y = FIRST_ROW_Y;
-  for (SpriteHighlightTextButton* button :
-       {loadGameButton.get(), newGameButton.get(), tutorialButton.get(), backButton.get()}) {
-    if (!button->visible()) continue;
-    button->setY(y);
-    y += ROW_STEP;
-  }
-  for (SpriteHighlightTextButton* button :
-       {loadGameButton.get(), newGameButton.get(), tutorialButton.get(), backButton.get()}) {
-    const double startX = back ? -button->width() : Defines::stageWidth;
-    const double endX = back ? Defines::stageWidth : -button->width();
-    addSlider(*button, startX, COLUMN_X, endX, button);
-  }
+  addColumn({loadGameButton.get(), newGameButton.get(), tutorialButton.get(), backButton.get()}, type == TYPE_NEXT);
   addLinkButtons();
   slideIn(*newGameButton);
 }

@@ -12,16 +12,6 @@ constexpr int kOstravelleWidth = 98, kOstravelleHeight = 106;
 constexpr int kMardovenWidth = 117, kMardovenHeight = 105;
 constexpr int kAndroidWidth = 138, kAndroidHeight = 39;
 
-std::unique_ptr<SpriteHighlightButton> linkButton(platform::Container* layer, const PictureAsset& asset, int width,
-                                                  int height, double x, double y, std::function<void()> action) {
-  auto button = std::make_unique<SpriteHighlightButton>(layer, std::move(action), asset, width, height);
-  button->init();
-  button->setX(x);
-  button->setY(y);
-  layer->addChild(*button->sprite);
-  return button;
-}
-
 }  // namespace
 
 MenuScreen::MenuScreen(platform::Container* mainMC) : GameState(mainMC) {}
@@ -37,22 +27,35 @@ void MenuScreen::addSlider(SpriteBitmap& part, double startX, double restX, doub
   sliders_.push_back({&part, button, restX, endX});
 }
 
+void MenuScreen::addColumn(std::initializer_list<SpriteButton*> buttons, bool fromRight) {
+  double y = FIRST_ROW_Y;
+  for (SpriteButton* button : buttons) {
+    if (!button->visible()) continue;
+    button->setY(y);
+    y += ROW_STEP;
+  }
+  for (SpriteButton* button : buttons) {
+    const double left = -button->width(), right = Defines::stageWidth;
+    addSlider(*button, fromRight ? right : left, COLUMN_X, fromRight ? left : right, button);
+  }
+}
+
 void MenuScreen::addLinkButtons() {
   const int mode = Defines::distributionMode;
   const double right = Defines::stageWidth - kLinkMargin;
   const double bottom = Defines::stageHeight - kLinkMargin;
   if (mode == Defines::OSTRAVELLE_DISTRIBUTION_MODE) {
     ostravelleButton =
-        linkButton(mainMC, ResourcePool::ImgLogoOstravelleButton, kOstravelleWidth, kOstravelleHeight,
+        makeButton(mainMC, mainMC, ResourcePool::ImgLogoOstravelleButton, kOstravelleWidth, kOstravelleHeight,
                    right - kOstravelleWidth, bottom - kOstravelleHeight, [this] { onOstravelleHandler(); });
   }
-  mardovenButton = linkButton(mainMC, ResourcePool::ImgLogoMardovenButton, kMardovenWidth, kMardovenHeight, kLinkMargin,
-                              bottom - kMardovenHeight, [this] { onMardovenHandler(); });
+  mardovenButton = makeButton(mainMC, mainMC, ResourcePool::ImgLogoMardovenButton, kMardovenWidth, kMardovenHeight,
+                              kLinkMargin, bottom - kMardovenHeight, [this] { onMardovenHandler(); });
   // The phone build's emblem is no link: it shows its disabled look.
   mardovenButton->setEnabled(mode != Defines::ANDROID_DISTRIBUTION_MODE);
   if (mode != Defines::ANDROID_DISTRIBUTION_MODE) {
-    androidButton = linkButton(mainMC, ResourcePool::ImgUIAndroidButton, kAndroidWidth, kAndroidHeight, kLinkMargin,
-                               kLinkMargin, [this] { onAndroidHandler(); });
+    androidButton = makeButton(mainMC, mainMC, ResourcePool::ImgUIAndroidButton, kAndroidWidth, kAndroidHeight,
+                               kLinkMargin, kLinkMargin, [this] { onAndroidHandler(); });
   }
 }
 

@@ -8,6 +8,7 @@
 // disables the column's buttons and starts the slide-out; the update after the
 // slide-out has ended installs the next screen. So no click ever replaces the
 // screen from inside its own handler, and a screen is installed once.
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,10 @@ class MenuScreen : public GameState {
   // Puts a part of the column at startX; it slides to restX at the start and out
   // to endX when the screen leaves. A button of the column is disabled then.
   void addSlider(SpriteBitmap& part, double startX, double restX, double endX, SpriteButton* button = nullptr);
+  // The column's buttons: the shown ones stacked from FIRST_ROW_Y down, each a
+  // slider to COLUMN_X that comes in from the right and leaves to the left
+  // (`fromRight`), or the other way round.
+  void addColumn(std::initializer_list<SpriteButton*> buttons, bool fromRight);
   // The portal's emblem (portal build), the maker's emblem (shown disabled on
   // Android) and the store button (all builds but Android).
   void addLinkButtons();

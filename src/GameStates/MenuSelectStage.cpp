@@ -1,7 +1,6 @@
 #include "GameStates/MenuSelectStage.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "Engine/Defines.h"
@@ -55,19 +54,6 @@ const HeroDefinition* rosterEntry(unsigned hero) {
   return Defines::heroDefinitions ? Defines::heroDefinitions->find(hero) : nullptr;
 }
 
-std::unique_ptr<SpriteHighlightButton> button(platform::Container* mainMC, platform::Container* layer,
-                                              const PictureAsset& asset, int width, int height, double x, double y,
-                                              std::function<void()> action) {
-  auto b = std::make_unique<SpriteHighlightButton>(mainMC, std::move(action), asset, width, height);
-  b->init();
-  b->setX(x);
-  b->setY(y);
-  layer->addChild(*b->sprite);
-  return b;
-}
-
-double roundHalfUp(double value) { return std::floor(value + 0.5); }
-
 }  // namespace
 
 MenuSelectStage::MenuSelectStage(platform::Container* mainMC) : GameState(mainMC) {}
@@ -113,14 +99,16 @@ void MenuSelectStage::buildMap() {
   enemyPanel = std::make_unique<HeroPanel>(mainMC, map, kEnemyLayout, [this](int row) { spellButtonHandler(2 + row); });
   enemyPanel->enableInfo(false);
 
-  chooseButton = button(mainMC, map, R::ImgUIMenuChangePlayer, kChooseWidth, kChooseHeight, kAllyLayout.portraitX - 2,
-                        kAllyLayout.portraitY + kPortraitHeight + 1, [this] { chooseButtonHandler(); });
-  playButton = button(mainMC, map, R::ImgUIMenuStagePlay, kPlayWidth, kPlayHeight, Defines::stageWidth - kPlayWidth - 3,
-                      Defines::stageHeight - kPlayHeight - 3, [this] { playButtonHandler(); });
+  chooseButton =
+      makeButton(mainMC, map, R::ImgUIMenuChangePlayer, kChooseWidth, kChooseHeight, kAllyLayout.portraitX - 2,
+                 kAllyLayout.portraitY + kPortraitHeight + 1, [this] { chooseButtonHandler(); });
+  playButton =
+      makeButton(mainMC, map, R::ImgUIMenuStagePlay, kPlayWidth, kPlayHeight, Defines::stageWidth - kPlayWidth - 3,
+                 Defines::stageHeight - kPlayHeight - 3, [this] { playButtonHandler(); });
   playButton->setVisible(false);
   playButton->setEnabled(false);
-  backButton = button(mainMC, map, R::ImgUIMenuStageBack, kBackWidth, kBackHeight, 0,
-                      Defines::stageHeight - kBackHeight, [this] { backButtonHandler(); });
+  backButton = makeButton(mainMC, map, R::ImgUIMenuStageBack, kBackWidth, kBackHeight, 0,
+                          Defines::stageHeight - kBackHeight, [this] { backButtonHandler(); });
 
   // The golden plate behind the next enemy, under every token.
   miniBackground = makePicture(map, R::ImgMiniBackgroundPortrait, 0, 0);
@@ -136,21 +124,21 @@ void MenuSelectStage::buildMap() {
   for (int i = 0; i < HeroTable::kCampaignLevels; ++i) {
     const HeroTable::Row* enemy = HeroTable::enemyOfLevel(i + 1);
     auto& b = enemyButtons[static_cast<std::size_t>(i)];
-    b = button(mainMC, map, *enemy->token, kTokenWidth, kTokenHeight, kEnemyPlaces[i].x, kEnemyPlaces[i].y,
-               [this, i] { enemyHandler(i); });
+    b = makeButton(mainMC, map, *enemy->token, kTokenWidth, kTokenHeight, kEnemyPlaces[i].x, kEnemyPlaces[i].y,
+                   [this, i] { enemyHandler(i); });
     b->setEnabled(static_cast<int>(PersistentData::currentLevel) >= i);
   }
 }
 
 void MenuSelectStage::addPortalButtons() {
-  ostravelleButton = button(mainMC, mainMC, R::ImgLogoOstravelleLargeButton, kWordmarkWidth, kWordmarkHeight,
-                            kWordmarkX, Defines::stageHeight - kWordmarkHeight, [] { Defines::goToOstravelle(); });
+  ostravelleButton = makeButton(mainMC, mainMC, R::ImgLogoOstravelleLargeButton, kWordmarkWidth, kWordmarkHeight,
+                                kWordmarkX, Defines::stageHeight - kWordmarkHeight, [] { Defines::goToOstravelle(); });
   moreGamesButton = makeTitleButton(mainMC, mainMC, "MORE GAMES", [] { Defines::goToMoreGames(); });
   moreGamesButton->setX(kWordmarkX);
   moreGamesButton->setY(ostravelleButton->y() - moreGamesButton->height() + kMoreGamesOverlap);
   androidButton =
-      button(mainMC, mapMC.get(), R::ImgUIAndroidButton, kAndroidWidth, kAndroidHeight,
-             Defines::stageWidth - kAndroidWidth - kAndroidMargin, kAndroidY, [] { Defines::goToVornAndroid(); });
+      makeButton(mainMC, mapMC.get(), R::ImgUIAndroidButton, kAndroidWidth, kAndroidHeight,
+                 Defines::stageWidth - kAndroidWidth - kAndroidMargin, kAndroidY, [] { Defines::goToVornAndroid(); });
 }
 
 void MenuSelectStage::enemyHandler(int index) {
@@ -213,7 +201,7 @@ void MenuSelectStage::setPlayerInLevelData(LevelData& level) {
 
 void MenuSelectStage::updateScore() {
   const unsigned enemy = levelData->enemyCharacter;
-  pointsText->setText(NumberUtils::formatNumber(roundHalfUp(PersistentData::scoreOf(enemy))),
+  pointsText->setText(NumberUtils::formatNumber(NumberUtils::roundHalfUp(PersistentData::scoreOf(enemy))),
                       SpriteSheetText::ALIGN_RIGHT);
   // The next unbeaten enemy has no best score to show.
   scoreUIVisible(static_cast<int>(PersistentData::currentLevel) != levelData->LEVEL_ID - 1);

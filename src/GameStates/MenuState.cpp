@@ -14,15 +14,8 @@ void MenuState::init() {
   playButton = makeTitleButton(mainMC, mainMC, "PLAY", [this] { playHandler(); });
   moreGamesButton = makeTitleButton(mainMC, mainMC, "MORE GAMES", [this] { moreGamesHandler(); });
   creditButton = makeTitleButton(mainMC, mainMC, "CREDITS", [this] { creditsHandler(); });
-  double y = FIRST_ROW_Y;
-  for (SpriteHighlightTextButton* button : {playButton.get(), moreGamesButton.get(), creditButton.get()}) {
-    button->setEnabled(false);
-    button->setY(y);
-    y += ROW_STEP;
-    const double startX = back ? Defines::stageWidth : -button->width();
-    const double endX = back ? -playButton->width() : Defines::stageWidth;
-    addSlider(*button, startX, COLUMN_X, endX, button);
-  }
+  enableButtons(false);
+  addColumn({playButton.get(), moreGamesButton.get(), creditButton.get()}, back);
   addLinkButtons();
   slideIn(*playButton);
 }

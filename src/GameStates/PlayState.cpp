@@ -1,8 +1,5 @@
 #include "GameStates/PlayState.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "Engine/Defines.h"
 #include "Engine/Tick.h"
 #include "GameStates/EndState.h"
@@ -42,8 +39,6 @@ bool sortTick(unsigned frame) {
       return false;
   }
 }
-
-bool isTutorial(const LevelData& level) { return dynamic_cast<const LevelDataTutorial*>(&level) != nullptr; }
 
 template <class Each>
 void forLivingUnits(std::vector<SpriteBasic*>& list, Each each) {

@@ -1,7 +1,7 @@
 #include "GameStates/WinPopup.h"
 
-#include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "Engine/Defines.h"
 #include "Engine/GameState.h"
@@ -39,12 +39,6 @@ constexpr int kClockProperty = platform::kUserProperty + 1;
 constexpr int kPointsProperty = platform::kUserProperty + 2;
 
 double random01() { return platform::services().random->next(); }
-double roundHalfUp(double value) { return std::floor(value + 0.5); }
-
-std::string twoDigits(double value) {
-  const auto n = static_cast<long long>(value);
-  return (n < 10 ? "0" : "") + std::to_string(n);
-}
 
 // The level of the battle on screen, if a battle is on screen.
 const LevelData* battleLevel() {
@@ -86,12 +80,7 @@ WinPopup::WinPopup(platform::Container* mainMC, platform::Container* layer, std:
 
 void WinPopup::init() {
   SpriteBitmap::init();
-  for (SpriteHighlightTextButton* button : {okButton.get(), ostravelleButton.get()}) {
-    if (!button) continue;
-    button->setVisible(false);
-    button->setAlpha(0);
-    button->setEnabled(false);
-  }
+  hideUntilFadeIn({okButton.get(), ostravelleButton.get()});
   const double centre = Defines::stageWidth / 2;
   okButton->setX(ostravelleButton ? centre + kButtonGap : centre - okButton->width() / 2);
   okButton->setY(kButtonsY);
@@ -120,12 +109,14 @@ void WinPopup::init() {
   }
 }
 
-double WinPopup::scoreFor(double seconds) { return roundHalfUp(MAX_SCORE - MAX_SCORE * seconds / MAX_TIMER); }
+double WinPopup::scoreFor(double seconds) {
+  return NumberUtils::roundHalfUp(MAX_SCORE - MAX_SCORE * seconds / MAX_TIMER);
+}
 
 void WinPopup::recordScore(double seconds) {
   finalScore = scoreFor(seconds);
   const LevelData* level = battleLevel();
-  if (!level || dynamic_cast<const LevelDataTutorial*>(level) || Defines::DEBUG_MODE) return;
+  if (!level || isTutorial(*level) || Defines::DEBUG_MODE) return;
   const unsigned enemy = level->enemyCharacter;
   // A record that was never reset has no entry for the enemy, and no best to beat.
   if (enemy >= PersistentData::scores.size() || !PersistentData::scores[enemy]) return;
@@ -146,18 +137,10 @@ void WinPopup::uploadScore(unsigned characterID) {
   }
 }
 
-std::string WinPopup::clockText(double seconds) {
-  const double whole = std::floor(seconds);
-  const double minutes = std::floor(seconds / 60);
-  const double secs = std::fmod(whole, 60);
-  const double hundredths = std::floor((seconds - whole) * 100);
-  return twoDigits(minutes) + ":" + twoDigits(secs) + ":" + twoDigits(hundredths);
-}
-
 void WinPopup::updateScoreText() {
   if (!timeText) return;
-  timeText->setText(clockText(timeScore_), SpriteSheetText::ALIGN_RIGHT);
-  pointText->setText(NumberUtils::formatNumber(roundHalfUp(pointsScore)), SpriteSheetText::ALIGN_RIGHT);
+  timeText->setText(NumberUtils::clockText(timeScore_), SpriteSheetText::ALIGN_RIGHT);
+  pointText->setText(NumberUtils::formatNumber(NumberUtils::roundHalfUp(pointsScore)), SpriteSheetText::ALIGN_RIGHT);
 }
 
 void WinPopup::update() {
@@ -203,8 +186,7 @@ void WinPopup::launchFigure() {
   figure.velocityY = -(750 + random01() * 500);
   figure.accelerationY = 1000 + random01() * 1000;
   if (counter > kFadeInFromLeap && !okButton->visible()) {
-    fadeIn(*okButton, [this] { buttonFinished(); });
-    if (ostravelleButton) fadeIn(*ostravelleButton, nullptr);
+    fadeIn({okButton.get(), ostravelleButton.get()}, kFadeSeconds, [this] { buttonFinished(); });
     if (timeText) {
       auto& tweens = platform::Tweens::global();
       const SpriteBasic* self = this;
@@ -228,11 +210,6 @@ void WinPopup::launchFirework() {
   firework.setY(random01() * (Defines::stageHeight - kFireworkBand) - firework.height());
   firework.startAnimation();
   counterF = (counterF + 1) % FIREWORKS;
-}
-
-void WinPopup::fadeIn(SpriteHighlightTextButton& button, std::function<void()> done) {
-  button.setVisible(true);
-  button.tweenTo(platform::kTweenAlpha, 1, kFadeSeconds, {.ease = Ease::Linear, .onComplete = std::move(done)});
 }
 
 void WinPopup::textFinished() {

@@ -15,20 +15,21 @@
 // the battle's popup layer, in stage coordinates.
 #include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "Engine/SpriteBitmap.h"
 #include "Engine/SpriteSheetText.h"
 #include "GUI/SpriteHighlightTextButton.h"
 #include "GameStates/Firework.h"
+#include "LevelDatas/PersistentData.h"
 
 class WinPopup : public SpriteBitmap {
  public:
   enum class WinStep : int { Placed = 0, LetteringIn = 1, Celebrating = 2, Passing = 3, Done = 4 };
 
   static constexpr double MAX_TIMER = 1800;
-  static constexpr double MAX_SCORE = 10'000'000;
+  // A win at 0 s; the stored progress accepts no best above it.
+  static constexpr double MAX_SCORE = PersistentData::MAX_SCORE;
   static constexpr int FIGURES = 23;
   static constexpr int FIREWORKS = 10;
 
@@ -53,8 +54,6 @@ class WinPopup : public SpriteBitmap {
 
   // The score of a win after `seconds`, a whole number.
   static double scoreFor(double seconds);
-  // MM:SS:CC, two digits each.
-  static std::string clockText(double seconds);
 
   std::unique_ptr<SpriteHighlightTextButton> okButton, ostravelleButton;
   std::unique_ptr<SpriteBitmap> leftText, rightText;
@@ -76,7 +75,6 @@ class WinPopup : public SpriteBitmap {
   void recordScore(double seconds);
   void launchFigure();
   void launchFirework();
-  void fadeIn(SpriteHighlightTextButton& button, std::function<void()> done);
 
   double& timeScore_;
 };

@@ -12,6 +12,9 @@ class LevelDataTutorial : public LevelData {
   LevelDataTutorial();
 };
 
+// Whether a level is the tutorial, which only its class tells.
+inline bool isTutorial(const LevelData& level) { return dynamic_cast<const LevelDataTutorial*>(&level) != nullptr; }
+
 // Level 1: Magnus Steelblade, Lex's old sword master. Villagers and warriors.
 class LevelDataMagnus : public LevelData {
  public:

@@ -11,7 +11,7 @@ namespace {
 using nlohmann::json;
 
 constexpr unsigned kLastLevel = 8;
-constexpr unsigned kHighestHeroId = 12;
+constexpr unsigned kHighestHeroId = LevelIdentifiers::CHARACTER_TUTORIAL;
 
 bool validHero(double id) { return id == std::floor(id) && id >= 1 && id <= kHighestHeroId; }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "LevelDatas/Identifiers.h"
+
 class PersistentData {
  public:
   PersistentData() = delete;
@@ -17,7 +19,11 @@ class PersistentData {
   static constexpr int NO_CHAR = -1;
   static constexpr double MAX_SCORE = 10'000'000;
   // The eight enemy heroes whose best scores are kept.
-  static constexpr unsigned ENEMY_HEROES[] = {2, 3, 4, 5, 6, 9, 10, 11};
+  static constexpr unsigned ENEMY_HEROES[] = {
+      LevelIdentifiers::CHARACTER_MAGNUS_STEELBLADE,  LevelIdentifiers::CHARACTER_PETER_ELF_GREEN,
+      LevelIdentifiers::CHARACTER_DARK_BLOOD_III,     LevelIdentifiers::CHARACTER_ROSE_MAGMA_HEART,
+      LevelIdentifiers::CHARACTER_ANAKYN_ROCK,        LevelIdentifiers::CHARACTER_SHARK_WATERFALLS_STUART,
+      LevelIdentifiers::CHARACTER_LOUIS_LOONY_JOCKER, LevelIdentifiers::CHARACTER_ALEXANDER_RED_DEVIL};
 
   inline static bool tutorialFinished = false;
   inline static unsigned currentLevel = 0;

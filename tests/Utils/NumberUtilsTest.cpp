@@ -25,4 +25,19 @@ TEST(NumberUtils, GroupsTheWholePartInThousands) {
   EXPECT_EQ(NumberUtils::formatNumber(12345.678, "$", " pts", "."), "$12.345.678 pts");
 }
 
+// The battle clock and the win popup show the same text for the same time.
+TEST(NumberUtils, ClockTextCutsEachPartDown) {
+  struct Case {
+    double seconds;
+    std::string text;
+  };
+  for (const Case& c : std::vector<Case>{
+           {0, "00:00:00"}, {9.999, "00:09:99"}, {123.456, "02:03:45"}, {3599.5, "59:59:50"}, {6000, "100:00:00"}}) {
+    EXPECT_EQ(NumberUtils::clockText(c.seconds), c.text) << c.seconds;
+  }
+  EXPECT_EQ(NumberUtils::roundHalfUp(2.5), 3);
+  EXPECT_EQ(NumberUtils::roundHalfUp(-2.5), -2);
+  EXPECT_EQ(NumberUtils::roundHalfUp(2.49), 2);
+}
+
 }  // namespace

@@ -25,6 +25,11 @@ std::string decimalText(double num) {
   return buffer;
 }
 
+std::string twoDigits(double value) {
+  const auto n = static_cast<long long>(value);
+  return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
 }  // namespace
 
 std::string formatNumber(double num, std::string_view prefix, std::string_view sufix, std::string_view mileSeparator) {
@@ -43,6 +48,14 @@ std::string formatNumber(double num, std::string_view prefix, std::string_view s
   if (point != std::string::npos) out += text.substr(point);
   out += sufix;
   return out;
+}
+
+double roundHalfUp(double value) { return std::floor(value + 0.5); }
+
+std::string clockText(double seconds) {
+  const double whole = std::floor(seconds);
+  return twoDigits(std::floor(seconds / 60)) + ":" + twoDigits(std::fmod(whole, 60)) + ":" +
+         twoDigits(std::floor((seconds - whole) * 100));
 }
 
 }  // namespace NumberUtils
