@@ -132,6 +132,9 @@ class TestCastle final : public CastleBase {
 
 class BattleFixture : public HubFixture {
  protected:
+  using Id = LevelIdentifiers;
+  static constexpr unsigned ALLY = EntitySprite::ALLY;
+  static constexpr unsigned ENEMY = EntitySprite::ENEMY;
   static constexpr double kFrame = 1.0 / 60;
 
   void SetUp() override {

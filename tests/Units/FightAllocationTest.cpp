@@ -36,8 +36,6 @@ void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); 
 
 namespace {
 
-using Id = LevelIdentifiers;
-
 // Plays nothing, but hands out channels as a sound device would.
 class SilentMixer final : public platform::Mixer {
  public:

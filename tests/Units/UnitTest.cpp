@@ -15,10 +15,6 @@
 
 namespace {
 
-using Id = LevelIdentifiers;
-constexpr unsigned ALLY = EntitySprite::ALLY;
-constexpr unsigned ENEMY = EntitySprite::ENEMY;
-
 class UnitTest : public BattleFixture {
  protected:
   // The red text handed out last.
