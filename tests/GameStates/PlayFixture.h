@@ -7,18 +7,7 @@
 #include "GameStates/PlayState.h"
 #include "GameStates/ScreenFixture.h"
 #include "LevelDatas/Levels.h"
-
-// A level whose computer castle says and does nothing: its battle is released
-// at once, so a test can work the castles by hand.
-template <class Level>
-class Quiet : public Level {
- public:
-  Quiet() {
-    for (LevelData::Script* script : {&this->iaStart, &this->iaTutorial, &this->iaNormal, &this->iaLoop}) {
-      script->clear();
-    }
-  }
-};
+#include "Support/QuietLevel.h"
 
 class PlayFixture : public ScreenFixture {
  protected:
