@@ -12,6 +12,7 @@
 #include "Units/HorseRider.h"
 #include "Units/Villager.h"
 #include "Units/Warrior.h"
+#include "Utils/MovieClip/MovieClipUtils.h"
 
 namespace {
 
