@@ -243,12 +243,14 @@ class BattleFixture : public HubFixture {
     window->screenshot().savePng(std::string(folder) + "/" + name + ".png");
   }
 
-  // Living tokens handed out by the item pool.
-  int tokensInUse() const {
+  // Objects of the pool that are handed out and not yet free again.
+  static int inUse(const GenericPooler& pool) {
     int n = 0;
-    for (const auto& element : poolItems.elements) n += element->recycleMe ? 0 : 1;
+    for (const auto& element : pool.elements) n += element->recycleMe ? 0 : 1;
     return n;
   }
+  // Living tokens handed out by the item pool.
+  int tokensInUse() const { return inUse(poolItems); }
 
   ScriptedRandom scripted{11};
   platform::Container gameMC, textGameMC;

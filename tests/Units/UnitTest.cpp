@@ -26,11 +26,7 @@ class UnitTest : public BattleFixture {
     }
     return last;
   }
-  int textsInUse() const {
-    int n = 0;
-    for (const auto& element : poolRedText.elements) n += element->recycleMe ? 0 : 1;
-    return n;
-  }
+  int textsInUse() const { return inUse(poolRedText); }
 };
 
 TEST_F(UnitTest, MarchesToTheGoalLineAndStrikesTheCastleAfterOneInterval) {
