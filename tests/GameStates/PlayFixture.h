@@ -31,11 +31,7 @@ class PlayFixture : public ScreenFixture {
   // Frames until the condition holds; false when `seconds` pass first.
   template <class Condition>
   bool runUntil(Condition condition, double seconds = 60) {
-    for (int i = 0, n = static_cast<int>(seconds * 60); i < n; ++i) {
-      if (condition()) return true;
-      step();
-    }
-    return condition();
+    return stepUntil(condition, static_cast<int>(seconds * 60));
   }
   // Clicks the centre of a sprite's own rectangle (its anchor and size).
   void clickCentre(const SpriteBitmap& sprite) {
