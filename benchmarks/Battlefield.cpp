@@ -9,6 +9,7 @@
 #include "GameStates/LossPopup.h"
 #include "LevelDatas/Levels.h"
 #include "Spells/Spell.h"
+#include "Support/QuietLevel.h"
 #include "Units/Unit.h"
 
 namespace {
@@ -23,10 +24,9 @@ constexpr int kTopCastleLevel = 4;  // population limit 40
 
 // Level 8 with a computer castle that neither speaks nor acts: the benchmark
 // makes both armies itself.
-class QuietLastLevel final : public LevelDataAlexanderDevil {
+class QuietLastLevel final : public Quiet<LevelDataAlexanderDevil> {
  public:
   explicit QuietLastLevel(L::SpellId powerSpell) {
-    for (Script* script : {&iaStart, &iaTutorial, &iaNormal, &iaLoop, &iaWarning, &iaDanger}) script->clear();
     allySpell1 = SPELL_CALL_OF_DUTY;
     allySpell2 = powerSpell;
   }

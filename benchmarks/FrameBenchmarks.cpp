@@ -9,10 +9,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "AllocationCounter.h"
 #include "Battlefield.h"
 #include "FrameBenchmarks.h"
 #include "ReferenceScene.h"
+#include "Support/AllocationCounter.h"
 #include "Units/EntitySprite.h"
 
 namespace {

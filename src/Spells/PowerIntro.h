@@ -12,6 +12,7 @@
 
 #include "LevelDatas/Identifiers.h"
 #include "Platform/Display.h"
+#include "Spells/Spell.h"
 
 class CustomMovieClip;
 class SpriteBitmap;
@@ -19,13 +20,14 @@ class SpriteSheetText;
 
 class PowerIntro {
  public:
+  // What the spell's state reads during the cut-in: 9800 to 9805.
   enum State : unsigned {
-    START = 9800,       // show everything at its start
-    STANDBY = 9801,     // the band's first frame
-    ENTERING = 9802,    // the band opens
-    SLIDING_IN = 9803,  // portrait and name sweep in
-    HOLDING = 9804,     // both settle and hold
-    ENDING = 9805,      // the band closes
+    START = Spell::PRE_STATE,  // show everything at its start
+    STANDBY,                   // the band's first frame
+    ENTERING,                  // the band opens
+    SLIDING_IN,                // portrait and name sweep in
+    HOLDING,                   // both settle and hold
+    ENDING,                    // the band closes
   };
   static constexpr double WAIT_TICK = 0.5;  // the hold, in seconds
 

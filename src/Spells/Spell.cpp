@@ -67,3 +67,8 @@ Unit* Spell::liveUnit(SpriteBasic* entry) {
   auto* unit = dynamic_cast<Unit*>(entry);
   return unit && unit->alive && !unit->recycleMe ? unit : nullptr;
 }
+
+Unit* Spell::fallenUnit(SpriteBasic* entry) {
+  auto* unit = dynamic_cast<Unit*>(entry);
+  return unit && !unit->alive && !unit->recycleMe ? unit : nullptr;
+}

@@ -76,17 +76,29 @@ class Spell {
   // castle at the head of the list and the dead are passed over. The list may
   // grow meanwhile.
   template <class Touch>
-  static void forEachLiveUnit(std::vector<SpriteBasic*>* list, Touch&& touch);
+  static void forEachLiveUnit(std::vector<SpriteBasic*>* list, Touch&& touch) {
+    forEachPicked(list, liveUnit, touch);
+  }
+  // The same for the dead that are not yet free in their pool.
+  template <class Touch>
+  static void forEachFallenUnit(std::vector<SpriteBasic*>* list, Touch&& touch) {
+    forEachPicked(list, fallenUnit, touch);
+  }
   static Unit* liveUnit(SpriteBasic* entry);
+  static Unit* fallenUnit(SpriteBasic* entry);
 
   unsigned state = IDLE;
   std::unique_ptr<PowerIntro> intro;  // power spells in a battle only
+
+ private:
+  template <class Touch>
+  static void forEachPicked(std::vector<SpriteBasic*>* list, Unit* (*pick)(SpriteBasic*), Touch& touch);
 };
 
 template <class Touch>
-void Spell::forEachLiveUnit(std::vector<SpriteBasic*>* list, Touch&& touch) {
+void Spell::forEachPicked(std::vector<SpriteBasic*>* list, Unit* (*pick)(SpriteBasic*), Touch& touch) {
   if (!list) return;
   for (std::size_t i = 0; i < list->size(); ++i) {
-    if (Unit* unit = liveUnit((*list)[i])) touch(*unit);
+    if (Unit* unit = pick((*list)[i])) touch(*unit);
   }
 }

@@ -7,12 +7,18 @@ namespace {
 
 constexpr double kEdgeRate = 60;  // "entering" and "leaving"
 
+// Whole ticks between the entrance and the exit; frames left over go to neither.
+unsigned tickCount(const TickSpell::Ticks& ticks) {
+  return static_cast<unsigned>((ticks.frameEnd - ticks.frameStart) / ticks.ticksDivision);
+}
+
 // The clip with the ticks' animations added to the spell's own.
-TimelineSpell::EffectClip withTicks(TimelineSpell::EffectClip clip, const TickSpell::Ticks& ticks, unsigned total) {
+TimelineSpell::EffectClip withTicks(TimelineSpell::EffectClip clip, const TickSpell::Ticks& ticks) {
   const int start = static_cast<int>(ticks.frameStart);
+  const int total = static_cast<int>(tickCount(ticks));
   const int division = static_cast<int>(ticks.ticksDivision);
   clip.animations.push_back({"entering", {{0, start - 1}}, kEdgeRate});
-  for (int tick = 0; tick < static_cast<int>(total); ++tick) {
+  for (int tick = 0; tick < total; ++tick) {
     clip.animations.push_back(
         {std::to_string(tick), {{start + 1 + division * tick, start + division * (tick + 1)}}, ticks.tickRate});
   }
@@ -25,14 +31,12 @@ TimelineSpell::EffectClip withTicks(TimelineSpell::EffectClip clip, const TickSp
 TickSpell::TickSpell(platform::Container* mainMC, unsigned owner, const PictureAsset& iconButton,
                      const PictureAsset& iconMini, CharacterId characterID, bool powerMagic, EffectClip clip,
                      const Ticks& ticks, std::function<void()> tick)
-    : TimelineSpell(mainMC, owner, iconButton, iconMini, characterID, powerMagic,
-                    withTicks(std::move(clip), ticks,
-                              static_cast<unsigned>((ticks.frameEnd - ticks.frameStart) / ticks.ticksDivision))),
+    : TimelineSpell(mainMC, owner, iconButton, iconMini, characterID, powerMagic, withTicks(std::move(clip), ticks)),
       frameStart(ticks.frameStart),
       frameEnd(ticks.frameEnd),
       frameSize(ticks.frameEnd - ticks.frameStart),
       ticksDivision(ticks.ticksDivision),
-      totalTicks(static_cast<unsigned>(frameSize / ticksDivision)) {
+      totalTicks(tickCount(ticks)) {
   // Tick "0" starts the count; every later beat, "leaving" included, lands
   // the tick that ended before it.
   auto landTick = [this, tick = std::move(tick)] {

@@ -26,8 +26,8 @@ TidalWave::TidalWave(platform::Container* mainMC, unsigned owner, CharacterId ch
   cooldown = 40;
   name = "TIDAL WAVE";
   description = std::string("A  huge  wave  enters  the  arena,") + "devastating all the enemy units on" +
-                "its  path, dealing " + spells::whole((frameEnd - frameStart) / ticksDivision * DAMAGE_TICK) +
-                " damage  and" + "dragging  them back to  their  own" + "castle.";
+                "its  path, dealing " + spells::whole(totalTicks * DAMAGE_TICK) + " damage  and" +
+                "dragging  them back to  their  own" + "castle.";
 }
 
 void TidalWave::doEffect(std::vector<SpriteBasic*>* units) {

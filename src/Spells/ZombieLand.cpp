@@ -33,9 +33,5 @@ ZombieLand::ZombieLand(platform::Container* mainMC, unsigned owner, CharacterId 
 }
 
 void ZombieLand::doEffect(std::vector<SpriteBasic*>* units) {
-  if (!units) return;
-  for (std::size_t i = 0; i < units->size(); ++i) {
-    auto* unit = dynamic_cast<Unit*>((*units)[i]);
-    if (unit && !unit->alive && !unit->recycleMe) unit->resurect(REVIVE_HP_PERCENT);
-  }
+  forEachFallenUnit(units, [](Unit& unit) { unit.resurect(REVIVE_HP_PERCENT); });
 }

@@ -7,10 +7,6 @@
 
 namespace {
 
-using Id = LevelIdentifiers;
-constexpr unsigned ALLY = EntitySprite::ALLY;
-constexpr unsigned ENEMY = EntitySprite::ENEMY;
-
 class TurretTest : public BattleFixture {
  protected:
   void SetUp() override {

@@ -7,18 +7,7 @@
 #include "GameStates/PlayState.h"
 #include "GameStates/ScreenFixture.h"
 #include "LevelDatas/Levels.h"
-
-// A level whose computer castle says and does nothing: its battle is released
-// at once, so a test can work the castles by hand.
-template <class Level>
-class Quiet : public Level {
- public:
-  Quiet() {
-    for (LevelData::Script* script : {&this->iaStart, &this->iaTutorial, &this->iaNormal, &this->iaLoop}) {
-      script->clear();
-    }
-  }
-};
+#include "Support/QuietLevel.h"
 
 class PlayFixture : public ScreenFixture {
  protected:
@@ -42,11 +31,7 @@ class PlayFixture : public ScreenFixture {
   // Frames until the condition holds; false when `seconds` pass first.
   template <class Condition>
   bool runUntil(Condition condition, double seconds = 60) {
-    for (int i = 0, n = static_cast<int>(seconds * 60); i < n; ++i) {
-      if (condition()) return true;
-      step();
-    }
-    return condition();
+    return stepUntil(condition, static_cast<int>(seconds * 60));
   }
   // Clicks the centre of a sprite's own rectangle (its anchor and size).
   void clickCentre(const SpriteBitmap& sprite) {

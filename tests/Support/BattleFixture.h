@@ -2,8 +2,8 @@
 // A small battlefield for unit, building and spell tests: the hub's battle
 // layers, lists and pools, two plain castles with all fourteen upgrade lines,
 // and a frame runner that does what the battle screen does each frame (update
-// every object in use, then the vision pass). Randomness comes from a script
-// of numbers when a test queues them, else from the seeded source.
+// every object in use, then the screen's own vision pass). Randomness comes
+// from a script of numbers when a test queues them, else from the seeded source.
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -12,6 +12,7 @@
 #include "Engine/Defines.h"
 #include "Engine/GenericPooler.h"
 #include "Engine/Tick.h"
+#include "GameStates/PlayState.h"
 #include "LevelDatas/Identifiers.h"
 #include "Platform/Window.h"
 #include "Support/HubFixture.h"
@@ -19,7 +20,6 @@
 #include "Units/CastleBase.h"
 #include "Units/Unit.h"
 #include "Units/UnitFactory.h"
-#include "Utils/MovieClip/MovieClipUtils.h"
 
 // A castle with nothing but what the battlefield needs: stock, population,
 // order, upgrades, and a record of the hits it took.
@@ -132,6 +132,9 @@ class TestCastle final : public CastleBase {
 
 class BattleFixture : public HubFixture {
  protected:
+  using Id = LevelIdentifiers;
+  static constexpr unsigned ALLY = EntitySprite::ALLY;
+  static constexpr unsigned ENEMY = EntitySprite::ENEMY;
   static constexpr double kFrame = 1.0 / 60;
 
   void SetUp() override {
@@ -227,20 +230,7 @@ class BattleFixture : public HubFixture {
     return done();
   }
 
-  void visionPass() {
-    for (std::size_t i = 0; i < allies.size(); ++i) {
-      auto* a = dynamic_cast<Unit*>(allies[i]);
-      if (!a || !a->alive) continue;
-      for (std::size_t j = 0; j < enemies.size(); ++j) {
-        auto* b = dynamic_cast<Unit*>(enemies[j]);
-        if (!b || !b->alive) continue;
-        const int d = MovieClipUtils::distanceBetween(a->centerSpriteX(), a->centerSpriteY(), b->centerSpriteX(),
-                                                      b->centerSpriteY());
-        if (d <= a->radiusVision()) a->inRange(b);
-        if (d <= b->radiusVision()) b->inRange(a);
-      }
-    }
-  }
+  void visionPass() { PlayState::manageCollisionRadius(allies, enemies); }
 
   // Saves what the stage shows when VORNHOLM_SCREENSHOTS names a folder.
   void screenshot(const std::string& name) {
@@ -253,12 +243,14 @@ class BattleFixture : public HubFixture {
     window->screenshot().savePng(std::string(folder) + "/" + name + ".png");
   }
 
-  // Living tokens handed out by the item pool.
-  int tokensInUse() const {
+  // Objects of the pool that are handed out and not yet free again.
+  static int inUse(const GenericPooler& pool) {
     int n = 0;
-    for (const auto& element : poolItems.elements) n += element->recycleMe ? 0 : 1;
+    for (const auto& element : pool.elements) n += element->recycleMe ? 0 : 1;
     return n;
   }
+  // Living tokens handed out by the item pool.
+  int tokensInUse() const { return inUse(poolItems); }
 
   ScriptedRandom scripted{11};
   platform::Container gameMC, textGameMC;

@@ -1,55 +1,18 @@
 // Once the pools are warm, a frame of fighting asks the heap for nothing: not
 // for blows, shots, dodges, damage numbers, sounds, effects, deaths or loot.
-// The test binary's operator new counts while a fight is being watched.
+// The test binary's operator new counts (Support/AllocationCounter.h).
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
+#include <memory>
 
 #include "Buildings/TurretBuilding.h"
 #include "Engine/SoundCollection.h"
+#include "Platform/SdlMixer.h"
+#include "Support/AllocationCounter.h"
 #include "Support/BattleFixture.h"
 
 namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-// Apart, so that a debugger can stop on the culprit.
-[[gnu::noinline]] void noteAllocation() { allocations.fetch_add(1, std::memory_order_relaxed); }
-
-void* allocate(std::size_t size) {
-  if (counting.load(std::memory_order_relaxed)) noteAllocation();
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-
-namespace {
-
-using Id = LevelIdentifiers;
-
-// Plays nothing, but hands out channels as a sound device would.
-class SilentMixer final : public platform::Mixer {
- public:
-  SoundId load(std::span<const std::byte>, bool) override { return nextSound++; }
-  ChannelId play(SoundId, double, int) override { return nextChannel++; }
-  void stop(ChannelId) override {}
-  void setVolume(ChannelId, double) override {}
-  bool playing(ChannelId) const override { return false; }
-  void setMasterVolume(double) override {}
-  SoundId nextSound = 0;
-  ChannelId nextChannel = 1;
-};
 
 class SilentLog final : public platform::LogSink {
  public:
@@ -60,13 +23,12 @@ class FightAllocationTest : public BattleFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
-    platform::services().mixer = &mixer;
+    platform::services().mixer = mixer.get();
     platform::services().log = &silent;
     sounds = std::make_unique<SoundCollection>();
     Defines::sc = sounds.get();
   }
   void TearDown() override {
-    counting = false;
     platform::Tweens::global().killAll();
     Defines::sc = nullptr;
     sounds.reset();
@@ -93,7 +55,7 @@ class FightAllocationTest : public BattleFixture {
     victim->hurt(1e6, nullptr);
   }
 
-  SilentMixer mixer;
+  std::unique_ptr<platform::Mixer> mixer = platform::makeSilentMixer();
   SilentLog silent;
   std::unique_ptr<SoundCollection> sounds;
   std::vector<Unit*> fighters;
@@ -126,13 +88,11 @@ TEST_F(FightAllocationTest, AWarmFightAllocatesNothing) {
   for (Unit* unit : fighters) engaged += unit->target ? 1 : 0;
   ASSERT_GT(engaged, 8);
 
-  allocations = 0;
-  counting = true;
+  const std::uint64_t before = allocations::count();
   for (Unit* unit : fighters) unit->ironSkin(true);
   killOneEnemy();
   fight(12);
-  counting = false;
-  EXPECT_EQ(allocations.load(), 0);
+  EXPECT_EQ(allocations::count() - before, 0u);
   turret.destroy();
 }
 

@@ -10,10 +10,6 @@
 
 namespace {
 
-using Id = LevelIdentifiers;
-constexpr unsigned ALLY = EntitySprite::ALLY;
-constexpr unsigned ENEMY = EntitySprite::ENEMY;
-
 class MeleeUnitTest : public BattleFixture {};
 
 // From the blow's start to its landing: the attack frames over their rate.

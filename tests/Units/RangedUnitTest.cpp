@@ -9,10 +9,6 @@
 
 namespace {
 
-using Id = LevelIdentifiers;
-constexpr unsigned ALLY = EntitySprite::ALLY;
-constexpr unsigned ENEMY = EntitySprite::ENEMY;
-
 class RangedUnitTest : public BattleFixture {
  protected:
   // An archer that has a target in reach and is about to shoot at it.

@@ -8,10 +8,6 @@
 
 namespace {
 
-using Id = LevelIdentifiers;
-constexpr unsigned ALLY = EntitySprite::ALLY;
-constexpr unsigned ENEMY = EntitySprite::ENEMY;
-
 class UnitDeathTest : public BattleFixture {};
 
 TEST_F(UnitDeathTest, AKilledUnitLeavesAGraveAndIsFreeAbout26SecondsLater) {

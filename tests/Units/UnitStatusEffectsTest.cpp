@@ -8,10 +8,6 @@
 
 namespace {
 
-using Id = LevelIdentifiers;
-constexpr unsigned ALLY = EntitySprite::ALLY;
-constexpr unsigned ENEMY = EntitySprite::ENEMY;
-
 class UnitStatusEffectsTest : public BattleFixture {
  protected:
   void SetUp() override {

@@ -12,12 +12,9 @@
 #include "Units/HorseRider.h"
 #include "Units/Villager.h"
 #include "Units/Warrior.h"
+#include "Utils/MovieClip/MovieClipUtils.h"
 
 namespace {
-
-using Id = LevelIdentifiers;
-constexpr unsigned ALLY = EntitySprite::ALLY;
-constexpr unsigned ENEMY = EntitySprite::ENEMY;
 
 class UnitTest : public BattleFixture {
  protected:
@@ -29,11 +26,7 @@ class UnitTest : public BattleFixture {
     }
     return last;
   }
-  int textsInUse() const {
-    int n = 0;
-    for (const auto& element : poolRedText.elements) n += element->recycleMe ? 0 : 1;
-    return n;
-  }
+  int textsInUse() const { return inUse(poolRedText); }
 };
 
 TEST_F(UnitTest, MarchesToTheGoalLineAndStrikesTheCastleAfterOneInterval) {

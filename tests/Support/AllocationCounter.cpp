@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "Support/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -8,14 +8,17 @@ namespace {
 
 std::atomic<std::uint64_t> made{0};
 
+// Apart, so that a debugger can stop on the culprit.
+[[gnu::noinline]] void noteAllocation() { made.fetch_add(1, std::memory_order_relaxed); }
+
 void* allocate(std::size_t size) {
-  made.fetch_add(1, std::memory_order_relaxed);
+  noteAllocation();
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
 
 void* allocateAligned(std::size_t size, std::align_val_t alignment) {
-  made.fetch_add(1, std::memory_order_relaxed);
+  noteAllocation();
   const auto align = static_cast<std::size_t>(alignment);
   // aligned_alloc wants a size that is a multiple of the alignment.
   const std::size_t rounded = (size + align - 1) / align * align;
