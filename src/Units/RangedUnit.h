@@ -40,8 +40,6 @@ class RangedUnit : public Unit {
 
  private:
   void release();
-  // Moves the projectile 1 / easing of the way to the point.
-  void ease(double pointX, double pointY, double easing);
 
   const ShotStats& shot_;
 };

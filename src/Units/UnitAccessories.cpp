@@ -6,6 +6,7 @@
 #include "Engine/Defines.h"
 #include "Engine/ResourcePool.h"
 #include "Units/EntitySprite.h"
+#include "Units/Missile.h"
 #include "Units/UnitEffects.h"
 
 namespace {
@@ -30,12 +31,7 @@ std::vector<int> repeat(int frame, int times) { return std::vector<int>(static_c
 void setUp(SpriteBitmap& sprite, const PictureAsset& sheet, double offsetX, double offsetY, bool sorted) {
   sprite.init();
   sprite.loadGraphic(sheet, offsetX, offsetY, sheet.frameWidth, sheet.frameHeight);
-  if (sprite.sprite) {
-    sprite.sprite->setMouseEnabled(false);
-    sprite.sprite->setMouseChildren(false);
-    if (Defines::gameMC) Defines::gameMC->addChild(*sprite.sprite);
-  }
-  if (sorted && Defines::sortMe) Defines::sortMe->push_back(&sprite);
+  joinField(sprite, sorted);
 }
 
 void deafen(SpriteBitmap& sprite) {
