@@ -21,14 +21,6 @@ constexpr double kMarchCreep = 18;
 
 double draw() { return platform::services().random->next(); }
 
-std::vector<int> frameList(const FrameRun& run) {
-  std::vector<int> frames;
-  if (run.lead >= 0) frames.push_back(run.lead);
-  const int step = run.last >= run.first ? 1 : -1;
-  for (int n = run.first; n != run.last + step; n += step) frames.push_back(n);
-  return frames;
-}
-
 }  // namespace
 
 Unit::Unit(platform::Container* mainMC, platform::ColorTransform clothesColor, unsigned owner, const UnitStats& stats)
