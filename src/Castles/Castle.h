@@ -28,7 +28,6 @@
 #include "Units/EntitySprite.h"
 
 class Building;
-class GenericPooler;
 class CastleBuilding;
 class ResourceBuilding;
 class Spell;
@@ -229,7 +228,6 @@ class Castle : public CastleBase, public LevelIdentifiers {
   void manaStep();
   void nullMagicStep();
   void makeFiresAndFlag();
-  UpMovingText* risingText(GenericPooler* pool, const PictureAsset& font, int cells, const std::string& text);
   // The castle line of the side and the wall where the archer stands.
   double castleLine() const;
   ShotOrigin archerOrigin() const;
