@@ -93,6 +93,15 @@ void Castle::createBuildings() {
   }
 }
 
+void Castle::placeTurrets(double x, double top) {
+  turret1->setX(x);
+  turret1->setY(top + CLICK_AREA_HEIGHT / 2.0 + 30);
+  turret2->setX(x);
+  turret2->setY(top + kTurretLook.height + 40);
+  turret3->setX(x);
+  turret3->setY(top + CLICK_AREA_HEIGHT - 20);
+}
+
 void Castle::update() {
   SpriteBitmap::update();
   // Everything but the turrets (the last three), which act only while the battle runs.

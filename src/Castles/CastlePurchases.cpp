@@ -123,6 +123,15 @@ Unit* Castle::addUnit(unsigned unitId, unsigned side, bool codAura) {
   return unit;
 }
 
+void Castle::placeInLane(Unit& unit, double homeX, double goalX) const {
+  const double top = Defines::TOP_SPAWN_LIMIT, band = Defines::BOT_SPAWN_LIMIT - Defines::TOP_SPAWN_LIMIT;
+  auto draw = [] { return platform::services().random->next(); };
+  unit.setX(homeX);
+  unit.setY(top + draw() * band);
+  unit.setStartingPosition(unit.x(), unit.y());
+  unit.setEndingPosition(goalX, top + draw() * band);
+}
+
 void Castle::unitAttack(std::vector<SpriteBasic*>& units) {
   if (command == ATTACK_COMMAND) return;
   for (std::size_t i = 0; i < units.size(); ++i) {

@@ -36,7 +36,6 @@ constexpr Offset kLayout[] = {
     {L::BUILDING_WORKSHOP, 69, 82},
 };
 constexpr double kTurretX = 165;
-constexpr double kTurretPictureHeight = 63;
 
 // The panels of a fresh castle, and those each castle level adds.
 constexpr L::BuildingId kFirstPanels[] = {L::BUILDING_CASTLE,  L::BUILDING_FARM,    L::BUILDING_LUMBERMILL,
@@ -83,8 +82,6 @@ constexpr double kUpgradeButtonGap = 10;
 void showCursor(platform::Cursor cursor) {
   if (Defines::stage) Defines::stage->setCursor(cursor);
 }
-
-double random01() { return platform::services().random->next(); }
 
 }  // namespace
 
@@ -155,12 +152,7 @@ void PlayerCastle::createBuildings() {
     b->setX(kCastleX + o.dx);
     b->setY(kCastleY + o.dy);
   }
-  turret1->setX(kTurretX);
-  turret1->setY(kClickAreaY + CLICK_AREA_HEIGHT / 2.0 + 30);
-  turret2->setX(kTurretX);
-  turret2->setY(kClickAreaY + kTurretPictureHeight + 40);
-  turret3->setX(kTurretX);
-  turret3->setY(kClickAreaY + CLICK_AREA_HEIGHT - 20);
+  placeTurrets(kTurretX, kClickAreaY);
   for (TurretBuilding* turret : {turret1.get(), turret2.get(), turret3.get()}) turret->owner = ALLY;
   placeFiresAndFlag(FACING_RIGHT);
   for (L::BuildingId id : kFirstPanels) menu.addMenuButton(id);
@@ -310,14 +302,8 @@ void PlayerCastle::hurt(double damage, SpriteBasic* whoHurtMe, bool crit) {
 void PlayerCastle::nullMagic(bool enable) {
   if (enable == nullMagicEffect) return;
   Castle::nullMagic(enable);
-  for (SpellButton* button : {spell1Button.get(), spell2Button.get()}) {
-    if (enable) {
-      button->cooldownNullSpellTick = NullMagic::DURATION + (button->cooldownTick - button->cooldownTimer);
-      button->nullSpellCooldown();
-    } else {
-      button->cooldownNullSpellTick = 0;
-    }
-  }
+  for (SpellButton* button : {spell1Button.get(), spell2Button.get()})
+    lockRecharge(*button, enable, NullMagic::DURATION);
 }
 
 Unit* PlayerCastle::addUnit(unsigned unitId, unsigned side, bool codAura) {
@@ -329,11 +315,7 @@ Unit* PlayerCastle::addUnit(unsigned unitId, unsigned side, bool codAura) {
 }
 
 void PlayerCastle::initializeUnit(Unit& unit) {
-  const double top = Defines::TOP_SPAWN_LIMIT, band = Defines::BOT_SPAWN_LIMIT - Defines::TOP_SPAWN_LIMIT;
-  unit.setX(Defines::LEFT_LIMIT_DEFENCE);
-  unit.setY(top + random01() * band);
-  unit.setStartingPosition(unit.x(), unit.y());
-  unit.setEndingPosition(Defines::RIGHT_LIMIT_ATTACK, top + random01() * band);
+  placeInLane(unit, Defines::LEFT_LIMIT_DEFENCE, Defines::RIGHT_LIMIT_ATTACK);
 }
 
 void PlayerCastle::disableClicks(bool value) {
