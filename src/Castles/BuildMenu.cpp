@@ -167,7 +167,8 @@ void BuildMenu::addMenuButton(unsigned buildingID) {
   }
   orderUpgradeMenu();
   const int columns = getMenuButtonsRows();
-  if (columns >= VISIBLE_COLUMNS) UPGRADE_MENU_RIGHT_LIMIT = -static_cast<int>(scrollingIncrement) * (columns - 3);
+  if (columns >= VISIBLE_COLUMNS)
+    UPGRADE_MENU_RIGHT_LIMIT = -static_cast<int>(scrollingIncrement) * (columns - VISIBLE_COLUMNS);
   applyArrowRule();
 }
 

@@ -167,7 +167,7 @@ class Unit : public EntitySprite {
 
   // Pieces of the fight that both machines share.
   void walk() { play("walk", false, true); }
-  // Attack order, state 0: march on, or besiege the castle when at its line
+  // Attack order, Idle: march on, or besiege the castle when at its line
   // with nobody to fight, starting a strike once the interval is up.
   void marchStep();
   // In reach: wait out the interval, then strike; out of reach: chase again.
