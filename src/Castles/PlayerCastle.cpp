@@ -302,8 +302,9 @@ void PlayerCastle::hurt(double damage, SpriteBasic* whoHurtMe, bool crit) {
 void PlayerCastle::nullMagic(bool enable) {
   if (enable == nullMagicEffect) return;
   Castle::nullMagic(enable);
-  for (SpellButton* button : {spell1Button.get(), spell2Button.get()})
+  for (SpellButton* button : {spell1Button.get(), spell2Button.get()}) {
     lockRecharge(*button, enable, NullMagic::DURATION);
+  }
 }
 
 Unit* PlayerCastle::addUnit(unsigned unitId, unsigned side, bool codAura) {
