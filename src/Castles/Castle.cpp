@@ -8,6 +8,7 @@
 #include "Engine/Defines.h"
 #include "Engine/Tick.h"
 #include "Engine/UpMovingText.h"
+#include "GUI/TooltipSprite.h"
 #include "Platform/Services.h"
 #include "Spells/Spell.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 // The click area: fully transparent, or a faint white to see it while debugging.
 constexpr std::uint32_t kClickAreaColor = Defines::DEBUG_MODE && Defines::DEBUG_OTHER ? 0x66FFFFFF : 0x00FFFFFF;
+// A spell's name in one row.
+constexpr int kTooltipCells = 18;
 
 }  // namespace
 
@@ -91,6 +94,19 @@ void Castle::createBuildings() {
     upgrade->init();
     this->*line.line = std::move(upgrade);
   }
+}
+
+void Castle::takeStock(const LevelData::Stock& stock) {
+  food = stock.food;
+  wood = stock.wood;
+  mineral = stock.mineral;
+  mana = stock.mana;
+}
+
+void Castle::nameSpell(SpriteBitmap& control, const Spell& spell) {
+  auto tooltip = std::make_unique<TooltipSprite>(mainMC, Defines::frontMC, kTooltipCells, 1);
+  tooltip->text.setText(std::string(spell.name));
+  control.setTooltip(std::move(tooltip));
 }
 
 void Castle::placeTurrets(double x, double top) {

@@ -204,6 +204,10 @@ class Castle : public CastleBase, public LevelIdentifiers {
   void applyStartingCounts(const LevelData::StartingCounts& counts);
   // One free pre-built level; the player's castle also unlocks what it opens.
   virtual bool prebuild(unsigned id) { return purchase(id, true); }
+  // The side's starting stock from the level.
+  void takeStock(const LevelData::Stock& stock);
+  // Shows the spell's name as the tooltip of its button or icon.
+  void nameSpell(SpriteBitmap& control, const Spell& spell);
   // Puts a new unit at `homeX` on a random line of the spawn band, makes that
   // its home, and aims it at `goalX` on another random line.
   void placeInLane(Unit& unit, double homeX, double goalX) const;

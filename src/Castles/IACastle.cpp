@@ -9,7 +9,6 @@
 #include "Castles/PlayerCastle.h"
 #include "Engine/Defines.h"
 #include "Engine/Tick.h"
-#include "GUI/TooltipSprite.h"
 #include "Spells/NullMagic.h"
 #include "Spells/Spell.h"
 #include "Units/Unit.h"
@@ -37,7 +36,6 @@ constexpr Offset kLayout[] = {
 constexpr double kTurretInset = 4;
 
 constexpr double kIconX = 637, kIcon1Y = 5, kIcon2Y = 65;
-constexpr int kTooltipCells = 18;
 
 }  // namespace
 
@@ -73,16 +71,11 @@ void IACastle::init() {
     icon->setX(kIconX);
     icon->setY(y);
     if (Defines::uiMCBack) Defines::uiMCBack->addChild(*icon->sprite);
-    auto tooltip = std::make_unique<TooltipSprite>(mainMC, Defines::frontMC, kTooltipCells, 1);
-    tooltip->text.setText(std::string(spell->name));
-    icon->setTooltip(std::move(tooltip));
+    nameSpell(*icon, *spell);
   }
   dialogue.setDialogVisible(false);
   owner = ENEMY;
-  food = levelData.enemyStock.food;
-  wood = levelData.enemyStock.wood;
-  mineral = levelData.enemyStock.mineral;
-  mana = levelData.enemyStock.mana;
+  takeStock(levelData.enemyStock);
   help.hideHelpMenu();
 }
 

@@ -7,7 +7,6 @@
 #include "Buildings/TurretBuilding.h"
 #include "Buildings/UnitBuilding.h"
 #include "Engine/Defines.h"
-#include "GUI/TooltipSprite.h"
 #include "Platform/Services.h"
 #include "Platform/Stage.h"
 #include "Spells/NullMagic.h"
@@ -75,7 +74,6 @@ constexpr double kSpell1X = 139, kSpell2X = 210, kSpellY = 9;
 constexpr int kSpellWidth = 51, kSpellHeight = 54;
 constexpr double kPriceOffsetX = 20, kPriceY = 64;
 constexpr double kHaxCooldown = 3;
-constexpr int kTooltipCells = 18;
 constexpr int kUpgradeButtonWidth = 40, kUpgradeButtonHeight = 43;
 constexpr double kUpgradeButtonGap = 10;
 
@@ -129,16 +127,9 @@ void PlayerCastle::init() {
   makePriceText(spell1Text, *spell1, kSpell1X);
   makePriceText(spell2Text, *spell2, kSpell2X);
   upgradeMenuDisabled = false;
-  food = levelData.allyStock.food;
-  wood = levelData.allyStock.wood;
-  mineral = levelData.allyStock.mineral;
-  mana = levelData.allyStock.mana;
-  for (auto [button, spell] :
-       {std::pair{spell1Button.get(), spell1.get()}, std::pair{spell2Button.get(), spell2.get()}}) {
-    auto tooltip = std::make_unique<TooltipSprite>(mainMC, Defines::frontMC, kTooltipCells, 1);
-    tooltip->text.setText(std::string(spell->name));
-    button->setTooltip(std::move(tooltip));
-  }
+  takeStock(levelData.allyStock);
+  nameSpell(*spell1Button, *spell1);
+  nameSpell(*spell2Button, *spell2);
 }
 
 void PlayerCastle::createBuildings() {
