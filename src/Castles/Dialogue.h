@@ -54,5 +54,7 @@ class Dialogue {
 
  private:
   void onMSGHandler();
+  // The catcher on or off, with no click caught yet.
+  void armCatcher(bool enabled);
   void type(const ScriptCommand& command);
 };
