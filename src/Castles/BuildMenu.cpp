@@ -1,8 +1,5 @@
 #include "Castles/BuildMenu.h"
 
-#include <cmath>
-#include <string>
-
 #include "Buildings/Building.h"
 #include "Castles/PlayerCastle.h"
 #include "Engine/Defines.h"

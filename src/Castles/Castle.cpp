@@ -1,5 +1,6 @@
 #include "Castles/Castle.h"
 
+#include <cstdint>
 #include <span>
 #include <utility>
 

@@ -16,7 +16,6 @@
 // frame, producing only between gameStarted and finishedGame -> destroy(), which
 // releases everything the castle owns, each once.
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,12 +1,10 @@
 #include "Units/Unit.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "Engine/BitmapCache.h"
 #include "Engine/Defines.h"
 #include "Engine/SoundCollection.h"
-#include "Engine/Tick.h"
 #include "Platform/Services.h"
 #include "Utils/MovieClip/MovieClipUtils.h"
 

@@ -2,7 +2,6 @@
 // targets, closing in, waiting out the interval, and the hits themselves with
 // their dodge and critical rolls and their rising numbers.
 #include <charconv>
-#include <cmath>
 
 #include "Engine/Defines.h"
 #include "Engine/SoundCollection.h"
