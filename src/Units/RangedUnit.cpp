@@ -21,11 +21,8 @@ void RangedUnit::init() {
   castleDamageMult = shot_.castleDamageMult;
 }
 
-void RangedUnit::attackStep() {
+void RangedUnit::castleStep() {
   switch (state) {
-    case UnitState::Idle:
-      marchStep();
-      break;
     case UnitState::CastleStrike:
       if (animationFinished) {
         release();
@@ -45,10 +42,8 @@ void RangedUnit::attackStep() {
       break;
     }
     default:
-      fightStep();
       break;
   }
-  resumeMarchIfTargetLost();
 }
 
 void RangedUnit::defendStep() {

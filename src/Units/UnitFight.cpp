@@ -64,6 +64,23 @@ void Unit::marchStep() {
   if (target) state = UnitState::Engage;
 }
 
+void Unit::attackStep() {
+  switch (state) {
+    case UnitState::Idle:
+      marchStep();
+      break;
+    case UnitState::CastleStrike:
+    case UnitState::CastleShot:
+      castleStep();
+      break;
+    default:
+      fightStep();
+      break;
+  }
+  // A blow or a shot on its way to a target that is gone is lost.
+  resumeMarchIfTargetLost();
+}
+
 void Unit::fightStep() {
   switch (state) {
     case UnitState::Engage:
