@@ -1,6 +1,7 @@
 #include "Castles/BuildMenu.h"
 
 #include "Buildings/Building.h"
+#include "Castles/CastleTables.h"
 #include "Castles/PlayerCastle.h"
 #include "Engine/Defines.h"
 #include "Platform/Services.h"
@@ -58,12 +59,7 @@ constexpr Panel kPanels[] = {
     {L::BUILDING_TURRET3, PanelKind::Micro, "Bot Turret", {}, 0},
 };
 
-const Panel* panelOf(unsigned id) {
-  for (const Panel& panel : kPanels) {
-    if (panel.id == id) return &panel;
-  }
-  return nullptr;
-}
+const Panel* panelOf(unsigned id) { return castle_tables::entryOf(kPanels, &Panel::id, id); }
 
 constexpr double kTopRow = 35;
 constexpr double kMiniGap = 7, kMicroGap = 3.4;

@@ -6,6 +6,7 @@
 #include "Buildings/ResourceBuilding.h"
 #include "Buildings/TurretBuilding.h"
 #include "Buildings/UnitBuilding.h"
+#include "Castles/CastleTables.h"
 #include "Engine/Defines.h"
 #include "Platform/Services.h"
 #include "Platform/Stage.h"
@@ -183,10 +184,7 @@ void PlayerCastle::unlockUnitButton(unsigned buildingID, int level) {
 }
 
 void PlayerCastle::addUnitButton(unsigned unitID) {
-  const UnitPicture* shown = nullptr;
-  for (const UnitPicture& p : kUnitPictures) {
-    if (p.unit == unitID) shown = &p;
-  }
+  const UnitPicture* shown = castle_tables::entryOf(kUnitPictures, &UnitPicture::unit, unitID);
   if (!shown) {
     platform::log("UNIDAD NO ENCONTRADA");
     shown = &kUnitPictures[0];
