@@ -1,24 +1,16 @@
 #include "Buildings/ArrowShooter.h"
 
-#include <cmath>
 #include <vector>
 
 #include "Engine/Defines.h"
 #include "Engine/ResourcePool.h"
 #include "Engine/Tick.h"
 #include "Platform/Services.h"
+#include "Units/Missile.h"
 #include "Units/Unit.h"
 
 ArrowShooter::ArrowShooter(platform::Container* mainMC, const ShooterStats& stats) : arrow(mainMC), stats(stats) {
-  const PictureAsset& sheet = ResourcePool::ImgArrowArcher;
-  arrow.init();
-  arrow.loadGraphic(sheet, 0, 0, sheet.frameWidth, sheet.frameHeight);
-  if (arrow.sprite) {
-    arrow.sprite->setMouseEnabled(false);
-    if (Defines::gameMC) Defines::gameMC->addChild(*arrow.sprite);
-  }
-  if (Defines::sortMe) Defines::sortMe->push_back(&arrow);
-  arrow.setVisible(false);
+  makeMissile(arrow, &ResourcePool::ImgArrowArcher);
 }
 
 void ArrowShooter::init() {
@@ -82,8 +74,7 @@ void ArrowShooter::shoot(const ShotOrigin& origin) {
 }
 
 void ArrowShooter::fly() {
-  arrow.setX(arrow.x() + (target->centerSpriteX() - arrow.x()) / stats.easingSpeed);
-  arrow.setY(arrow.y() + (target->centerSpriteY() - arrow.y()) / stats.easingSpeed);
+  easeMissile(arrow, target->centerSpriteX(), target->centerSpriteY(), stats.easingSpeed);
   arrowTick += Tick::ftime;
   if (arrowTick <= stats.arrowTimer) return;
   attackTimer = 0;
@@ -93,10 +84,7 @@ void ArrowShooter::fly() {
 }
 
 void ArrowShooter::hideNearTarget() {
-  if (!arrow.visible() || !target) return;
-  const bool close = std::fabs(arrow.x() - target->centerSpriteX()) <= stats.arrowDisappearRange &&
-                     std::fabs(arrow.y() - target->centerSpriteY()) <= stats.arrowDisappearRange;
-  if (close) arrow.setVisible(false);
+  if (arrow.visible() && target && missileNear(arrow, *target, stats.arrowDisappearRange)) arrow.setVisible(false);
 }
 
 void ArrowShooter::destroy() {

@@ -1,9 +1,7 @@
 #include "Castles/BuildMenu.h"
 
-#include <cmath>
-#include <string>
-
 #include "Buildings/Building.h"
+#include "Castles/CastleTables.h"
 #include "Castles/PlayerCastle.h"
 #include "Engine/Defines.h"
 #include "Platform/Services.h"
@@ -61,12 +59,7 @@ constexpr Panel kPanels[] = {
     {L::BUILDING_TURRET3, PanelKind::Micro, "Bot Turret", {}, 0},
 };
 
-const Panel* panelOf(unsigned id) {
-  for (const Panel& panel : kPanels) {
-    if (panel.id == id) return &panel;
-  }
-  return nullptr;
-}
+const Panel* panelOf(unsigned id) { return castle_tables::entryOf(kPanels, &Panel::id, id); }
 
 constexpr double kTopRow = 35;
 constexpr double kMiniGap = 7, kMicroGap = 3.4;
@@ -167,7 +160,8 @@ void BuildMenu::addMenuButton(unsigned buildingID) {
   }
   orderUpgradeMenu();
   const int columns = getMenuButtonsRows();
-  if (columns >= VISIBLE_COLUMNS) UPGRADE_MENU_RIGHT_LIMIT = -static_cast<int>(scrollingIncrement) * (columns - 3);
+  if (columns >= VISIBLE_COLUMNS)
+    UPGRADE_MENU_RIGHT_LIMIT = -static_cast<int>(scrollingIncrement) * (columns - VISIBLE_COLUMNS);
   applyArrowRule();
 }
 

@@ -9,7 +9,6 @@
 // column of its own and the turrets stand three to a column, always in that
 // order from left to right; a panel added later of an earlier kind pushes the
 // later kinds one column to the right.
-#include <functional>
 #include <memory>
 #include <vector>
 

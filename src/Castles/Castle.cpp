@@ -1,5 +1,6 @@
 #include "Castles/Castle.h"
 
+#include <cstdint>
 #include <span>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "Engine/Defines.h"
 #include "Engine/Tick.h"
 #include "Engine/UpMovingText.h"
+#include "GUI/TooltipSprite.h"
 #include "Platform/Services.h"
 #include "Spells/Spell.h"
 
@@ -17,6 +19,8 @@ namespace {
 
 // The click area: fully transparent, or a faint white to see it while debugging.
 constexpr std::uint32_t kClickAreaColor = Defines::DEBUG_MODE && Defines::DEBUG_OTHER ? 0x66FFFFFF : 0x00FFFFFF;
+// A spell's name in one row.
+constexpr int kTooltipCells = 18;
 
 }  // namespace
 
@@ -91,6 +95,28 @@ void Castle::createBuildings() {
     upgrade->init();
     this->*line.line = std::move(upgrade);
   }
+}
+
+void Castle::takeStock(const LevelData::Stock& stock) {
+  food = stock.food;
+  wood = stock.wood;
+  mineral = stock.mineral;
+  mana = stock.mana;
+}
+
+void Castle::nameSpell(SpriteBitmap& control, const Spell& spell) {
+  auto tooltip = std::make_unique<TooltipSprite>(mainMC, Defines::frontMC, kTooltipCells, 1);
+  tooltip->text.setText(std::string(spell.name));
+  control.setTooltip(std::move(tooltip));
+}
+
+void Castle::placeTurrets(double x, double top) {
+  turret1->setX(x);
+  turret1->setY(top + CLICK_AREA_HEIGHT / 2.0 + 30);
+  turret2->setX(x);
+  turret2->setY(top + kTurretLook.height + 40);
+  turret3->setX(x);
+  turret3->setY(top + CLICK_AREA_HEIGHT - 20);
 }
 
 void Castle::update() {

@@ -16,7 +16,6 @@
 // frame, producing only between gameStarted and finishedGame -> destroy(), which
 // releases everything the castle owns, each once.
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +27,6 @@
 #include "Units/EntitySprite.h"
 
 class Building;
-class GenericPooler;
 class CastleBuilding;
 class ResourceBuilding;
 class Spell;
@@ -205,11 +203,33 @@ class Castle : public CastleBase, public LevelIdentifiers {
   void applyStartingCounts(const LevelData::StartingCounts& counts);
   // One free pre-built level; the player's castle also unlocks what it opens.
   virtual bool prebuild(unsigned id) { return purchase(id, true); }
+  // The side's starting stock from the level.
+  void takeStock(const LevelData::Stock& stock);
+  // Shows the spell's name as the tooltip of its button or icon.
+  void nameSpell(SpriteBitmap& control, const Spell& spell);
+  // Puts a new unit at `homeX` on a random line of the spawn band, makes that
+  // its home, and aims it at `goalX` on another random line.
+  void placeInLane(Unit& unit, double homeX, double goalX) const;
+  // The three turrets in a column at `x`, against the click area whose top is `top`.
+  void placeTurrets(double x, double top);
   // Places the fires over the lower half of the castle building and the flag
   // with its mask on it; `facing` is the side's.
   void placeFiresAndFlag(unsigned facing);
   // How far below the flag's mask its band starts.
   static constexpr double FLAG_MASK_GAP = 50;
+
+  // Locks a spell's recharge for `length` seconds plus what was left of it
+  // (enable), or lifts the lock; the player's buttons and the computer's
+  // invisible timers lock alike.
+  template <class Recharge>
+  static void lockRecharge(Recharge& recharge, bool enable, double length) {
+    if (enable) {
+      recharge.cooldownNullSpellTick = length + (recharge.cooldownTick - recharge.cooldownTimer);
+      recharge.nullSpellCooldown();
+    } else {
+      recharge.cooldownNullSpellTick = 0;
+    }
+  }
 
   // One unit of the kind for `side`, paid unless free, counted in the population.
   bool trainUnit(unsigned unitId, unsigned side, bool cheatResources, bool cheatPopulation, bool codAura = false);
@@ -229,7 +249,6 @@ class Castle : public CastleBase, public LevelIdentifiers {
   void manaStep();
   void nullMagicStep();
   void makeFiresAndFlag();
-  UpMovingText* risingText(GenericPooler* pool, const PictureAsset& font, int cells, const std::string& text);
   // The castle line of the side and the wall where the archer stands.
   double castleLine() const;
   ShotOrigin archerOrigin() const;

@@ -6,7 +6,8 @@
 #include "Castles/CastleTables.h"
 #include "Engine/Defines.h"
 #include "Engine/GenericPooler.h"
-#include "Engine/UpMovingText.h"
+#include "Platform/Services.h"
+#include "Units/RisingNumber.h"
 #include "Units/Unit.h"
 #include "Units/UnitFactory.h"
 
@@ -122,6 +123,15 @@ Unit* Castle::addUnit(unsigned unitId, unsigned side, bool codAura) {
   return unit;
 }
 
+void Castle::placeInLane(Unit& unit, double homeX, double goalX) const {
+  const double top = Defines::TOP_SPAWN_LIMIT, band = Defines::BOT_SPAWN_LIMIT - Defines::TOP_SPAWN_LIMIT;
+  auto draw = [] { return platform::services().random->next(); };
+  unit.setX(homeX);
+  unit.setY(top + draw() * band);
+  unit.setStartingPosition(unit.x(), unit.y());
+  unit.setEndingPosition(goalX, top + draw() * band);
+}
+
 void Castle::unitAttack(std::vector<SpriteBasic*>& units) {
   if (command == ATTACK_COMMAND) return;
   for (std::size_t i = 0; i < units.size(); ++i) {
@@ -146,30 +156,10 @@ void Castle::applyStartingCounts(const LevelData::StartingCounts& counts) {
   }
 }
 
-// Takes a rising number from `pool`; a new one joins the text layer, the battle
-// objects and the depth sort, with its glyph sheet. New or reused, it starts a
-// one-second life rising and slowing down.
-UpMovingText* Castle::risingText(GenericPooler* pool, const PictureAsset& font, int cells, const std::string& text) {
-  if (!pool) return nullptr;
-  auto [made, number] = pool->recycle<UpMovingText>(mainMC, owner);
-  if (made) {
-    if (Defines::textGameMC) Defines::textGameMC->addChild(*number->sprite);
-    if (Defines::entitiesGame) Defines::entitiesGame->push_back(number);
-    if (Defines::sortMeText) Defines::sortMeText->push_back(number);
-    number->init();
-    number->loadGraphicText(font, cells, SpriteSheetText::ALIGN_CENTER, 0, 0, 9, 10);
-  }
-  number->init();
-  number->velocityY = -50;
-  number->dragY = 30;
-  number->setText(text, SpriteSheetText::ALIGN_CENTER);
-  return number;
-}
-
 UpMovingText* Castle::getGreenText(const std::string& text) {
-  return risingText(Defines::poolerGreenText, R::ImgFontPressStart2PGreen, 4, text);
+  return takeRisingNumber(Defines::poolerGreenText, mainMC, owner, R::ImgFontPressStart2PGreen, 4, text);
 }
 
 UpMovingText* Castle::getRedText(const std::string& text) {
-  return risingText(Defines::poolerRedText, R::ImgFontPressStart2PRed, 5, text);
+  return takeRisingNumber(Defines::poolerRedText, mainMC, owner, R::ImgFontPressStart2PRed, 5, text);
 }

@@ -3,6 +3,7 @@
 // upgrade line needs, the level's record of each unit kind, and the order in
 // which a castle applies its free starting levels. Only the castle's own files
 // read them.
+#include <cstddef>
 #include <memory>
 
 #include "Buildings/ResourceBuilding.h"
@@ -16,6 +17,15 @@ namespace castle_tables {
 
 using L = LevelData;
 using R = ResourcePool;
+
+// The entry of a table whose `key` is `id`, or null when none is.
+template <class Entry, std::size_t N, class Key>
+const Entry* entryOf(const Entry (&table)[N], Key Entry::*key, unsigned id) {
+  for (const Entry& entry : table) {
+    if (entry.*key == id) return &entry;
+  }
+  return nullptr;
+}
 
 // Every building's picture and menu icon: offsets from its anchor, frame size.
 struct Look {
@@ -100,12 +110,7 @@ inline constexpr UpgradeRule kUpgradeRules[] = {
      R::ImgUpgradeHorseRiderSpeed, L::BUILDING_STABLE, 0},
 };
 
-inline const UpgradeRule* lineOf(unsigned id) {
-  for (const UpgradeRule& line : kUpgradeRules) {
-    if (line.id == id) return &line;
-  }
-  return nullptr;
-}
+inline const UpgradeRule* lineOf(unsigned id) { return entryOf(kUpgradeRules, &UpgradeRule::id, id); }
 
 // The unit kinds and the level's record of each.
 struct UnitKind {
@@ -119,12 +124,7 @@ inline constexpr UnitKind kUnitKinds[] = {
     {L::UNIT_ARCHER, &L::archerDefinition},         {L::UNIT_CROSSBOWMAN, &L::crossbowManDefinition},
 };
 
-inline const UnitKind* kindOf(unsigned id) {
-  for (const UnitKind& kind : kUnitKinds) {
-    if (kind.id == id) return &kind;
-  }
-  return nullptr;
-}
+inline const UnitKind* kindOf(unsigned id) { return entryOf(kUnitKinds, &UnitKind::id, id); }
 
 // The starting counts, in the order a castle applies them: every building
 // before the upgrade lines, so that each line finds its building.

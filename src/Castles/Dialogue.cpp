@@ -75,6 +75,11 @@ void Dialogue::setMSGFixerEnabled(bool enabled) {
   if (!enabled) showCursor(platform::Cursor::Arrow);
 }
 
+void Dialogue::armCatcher(bool enabled) {
+  setMSGFixerEnabled(enabled);
+  msgFixerButtonReady = false;
+}
+
 void Dialogue::onMSGHandler() {
   setMSGFixerEnabled(false);
   msgFixerButtonReady = true;
@@ -90,10 +95,7 @@ void Dialogue::beginMessage(const ScriptCommand& command, Speaker speaker) {
   if (speaker == Speaker::Ally) textBallonPointerAlly.setVisible(true);
   if (speaker == Speaker::Enemy) textBallonPointerEnemy.setVisible(true);
   textBallonText.setVisible(true);
-  if (command.clickable()) {
-    setMSGFixerEnabled(true);
-    msgFixerButtonReady = false;
-  }
+  if (command.clickable()) armCatcher(true);
   type(command);
 }
 
@@ -102,20 +104,15 @@ bool Dialogue::runMessage(const ScriptCommand& command) {
   if (clickable && msgFixerButtonReady) {
     if (textBallonText.writtingText) {
       textBallonText.finishText();
-      setMSGFixerEnabled(true);
-      msgFixerButtonReady = false;
+      armCatcher(true);
     } else if (textBallonText.waitingText) {
       textBallonText.skipWait();
-      setMSGFixerEnabled(false);
-      msgFixerButtonReady = false;
+      armCatcher(false);
     }
   }
   if (!textBallonText.textFinished) return false;
   setDialogVisible(false);
-  if (clickable) {
-    setMSGFixerEnabled(false);
-    msgFixerButtonReady = false;
-  }
+  if (clickable) armCatcher(false);
   return true;
 }
 
@@ -128,8 +125,7 @@ void Dialogue::beginLesson(const ScriptCommand& command) {
 
 void Dialogue::silence() {
   setDialogVisible(false);
-  setMSGFixerEnabled(false);
-  msgFixerButtonReady = false;
+  armCatcher(false);
 }
 
 void Dialogue::update() {

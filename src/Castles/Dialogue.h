@@ -9,7 +9,6 @@
 // typed (the first shows it whole, the second closes it) and one later on; it
 // closes by itself once its hold is over. A message that is not clickable takes
 // no clicks and leaves the player's controls free.
-#include <memory>
 
 #include "Engine/SpriteBitmap.h"
 #include "Engine/TimedText.h"
@@ -54,5 +53,7 @@ class Dialogue {
 
  private:
   void onMSGHandler();
+  // The catcher on or off, with no click caught yet.
+  void armCatcher(bool enabled);
   void type(const ScriptCommand& command);
 };

@@ -9,8 +9,6 @@
 #include "Castles/PlayerCastle.h"
 #include "Engine/Defines.h"
 #include "Engine/Tick.h"
-#include "GUI/TooltipSprite.h"
-#include "Platform/Services.h"
 #include "Spells/NullMagic.h"
 #include "Spells/Spell.h"
 #include "Units/Unit.h"
@@ -38,9 +36,6 @@ constexpr Offset kLayout[] = {
 constexpr double kTurretInset = 4;
 
 constexpr double kIconX = 637, kIcon1Y = 5, kIcon2Y = 65;
-constexpr int kTooltipCells = 18;
-
-double random01() { return platform::services().random->next(); }
 
 }  // namespace
 
@@ -76,16 +71,11 @@ void IACastle::init() {
     icon->setX(kIconX);
     icon->setY(y);
     if (Defines::uiMCBack) Defines::uiMCBack->addChild(*icon->sprite);
-    auto tooltip = std::make_unique<TooltipSprite>(mainMC, Defines::frontMC, kTooltipCells, 1);
-    tooltip->text.setText(std::string(spell->name));
-    icon->setTooltip(std::move(tooltip));
+    nameSpell(*icon, *spell);
   }
   dialogue.setDialogVisible(false);
   owner = ENEMY;
-  food = levelData.enemyStock.food;
-  wood = levelData.enemyStock.wood;
-  mineral = levelData.enemyStock.mineral;
-  mana = levelData.enemyStock.mana;
+  takeStock(levelData.enemyStock);
   help.hideHelpMenu();
 }
 
@@ -101,17 +91,9 @@ void IACastle::createBuildings() {
     b->setX(cx + o.dx);
     b->setY(cy + o.dy);
   }
-  const double turretX = kClickAreaX - kTurretInset;
-  turret1->setX(turretX);
-  turret1->setY(kClickAreaY + CLICK_AREA_HEIGHT / 2.0 + 30);
-  turret3->setX(turretX);
-  turret3->setY(kClickAreaY + CLICK_AREA_HEIGHT - 20);
-  for (TurretBuilding* turret : {turret1.get(), turret2.get(), turret3.get()}) {
-    turret->owner = ENEMY;
-  }
+  placeTurrets(kClickAreaX - kTurretInset, kClickAreaY);
+  for (TurretBuilding* turret : {turret1.get(), turret2.get(), turret3.get()}) turret->owner = ENEMY;
   for (unsigned id = BUILDING_CASTLE; id <= BUILDING_TURRET3; ++id) building(id)->setFacing(FACING_LEFT);
-  turret2->setX(turretX);
-  turret2->setY(kClickAreaY + turret2->height() + 40);
   placeFiresAndFlag(FACING_LEFT);
 }
 
@@ -125,11 +107,7 @@ bool IACastle::buildCastle(bool cheat) {
 }
 
 void IACastle::initializeUnit(Unit& unit) {
-  const double top = Defines::TOP_SPAWN_LIMIT, band = Defines::BOT_SPAWN_LIMIT - Defines::TOP_SPAWN_LIMIT;
-  unit.setX(Defines::RIGHT_LIMIT_DEFENCE);
-  unit.setY(top + random01() * band);
-  unit.setStartingPosition(unit.x(), unit.y());
-  unit.setEndingPosition(Defines::LEFT_LIMIT_ATTACK, top + random01() * band);
+  placeInLane(unit, Defines::RIGHT_LIMIT_DEFENCE, Defines::LEFT_LIMIT_ATTACK);
 }
 
 void IACastle::update() {
@@ -179,14 +157,7 @@ void IACastle::hurt(double damage, SpriteBasic* whoHurtMe, bool crit) {
 void IACastle::nullMagic(bool enable) {
   if (enable == nullMagicEffect) return;
   Castle::nullMagic(enable);
-  for (Cooldown* timer : {&spell1CD, &spell2CD}) {
-    if (enable) {
-      timer->cooldownNullSpellTick = NullMagic::DURATION + (timer->cooldownTick - timer->cooldownTimer);
-      timer->nullSpellCooldown();
-    } else {
-      timer->cooldownNullSpellTick = 0;
-    }
-  }
+  for (Cooldown* timer : {&spell1CD, &spell2CD}) lockRecharge(*timer, enable, NullMagic::DURATION);
 }
 
 void IACastle::setPlayerWin() {

@@ -6,8 +6,8 @@
 #include "Buildings/ResourceBuilding.h"
 #include "Buildings/TurretBuilding.h"
 #include "Buildings/UnitBuilding.h"
+#include "Castles/CastleTables.h"
 #include "Engine/Defines.h"
-#include "GUI/TooltipSprite.h"
 #include "Platform/Services.h"
 #include "Platform/Stage.h"
 #include "Spells/NullMagic.h"
@@ -36,7 +36,6 @@ constexpr Offset kLayout[] = {
     {L::BUILDING_WORKSHOP, 69, 82},
 };
 constexpr double kTurretX = 165;
-constexpr double kTurretPictureHeight = 63;
 
 // The panels of a fresh castle, and those each castle level adds.
 constexpr L::BuildingId kFirstPanels[] = {L::BUILDING_CASTLE,  L::BUILDING_FARM,    L::BUILDING_LUMBERMILL,
@@ -76,15 +75,12 @@ constexpr double kSpell1X = 139, kSpell2X = 210, kSpellY = 9;
 constexpr int kSpellWidth = 51, kSpellHeight = 54;
 constexpr double kPriceOffsetX = 20, kPriceY = 64;
 constexpr double kHaxCooldown = 3;
-constexpr int kTooltipCells = 18;
 constexpr int kUpgradeButtonWidth = 40, kUpgradeButtonHeight = 43;
 constexpr double kUpgradeButtonGap = 10;
 
 void showCursor(platform::Cursor cursor) {
   if (Defines::stage) Defines::stage->setCursor(cursor);
 }
-
-double random01() { return platform::services().random->next(); }
 
 }  // namespace
 
@@ -132,16 +128,9 @@ void PlayerCastle::init() {
   makePriceText(spell1Text, *spell1, kSpell1X);
   makePriceText(spell2Text, *spell2, kSpell2X);
   upgradeMenuDisabled = false;
-  food = levelData.allyStock.food;
-  wood = levelData.allyStock.wood;
-  mineral = levelData.allyStock.mineral;
-  mana = levelData.allyStock.mana;
-  for (auto [button, spell] :
-       {std::pair{spell1Button.get(), spell1.get()}, std::pair{spell2Button.get(), spell2.get()}}) {
-    auto tooltip = std::make_unique<TooltipSprite>(mainMC, Defines::frontMC, kTooltipCells, 1);
-    tooltip->text.setText(std::string(spell->name));
-    button->setTooltip(std::move(tooltip));
-  }
+  takeStock(levelData.allyStock);
+  nameSpell(*spell1Button, *spell1);
+  nameSpell(*spell2Button, *spell2);
 }
 
 void PlayerCastle::createBuildings() {
@@ -155,12 +144,7 @@ void PlayerCastle::createBuildings() {
     b->setX(kCastleX + o.dx);
     b->setY(kCastleY + o.dy);
   }
-  turret1->setX(kTurretX);
-  turret1->setY(kClickAreaY + CLICK_AREA_HEIGHT / 2.0 + 30);
-  turret2->setX(kTurretX);
-  turret2->setY(kClickAreaY + kTurretPictureHeight + 40);
-  turret3->setX(kTurretX);
-  turret3->setY(kClickAreaY + CLICK_AREA_HEIGHT - 20);
+  placeTurrets(kTurretX, kClickAreaY);
   for (TurretBuilding* turret : {turret1.get(), turret2.get(), turret3.get()}) turret->owner = ALLY;
   placeFiresAndFlag(FACING_RIGHT);
   for (L::BuildingId id : kFirstPanels) menu.addMenuButton(id);
@@ -200,10 +184,7 @@ void PlayerCastle::unlockUnitButton(unsigned buildingID, int level) {
 }
 
 void PlayerCastle::addUnitButton(unsigned unitID) {
-  const UnitPicture* shown = nullptr;
-  for (const UnitPicture& p : kUnitPictures) {
-    if (p.unit == unitID) shown = &p;
-  }
+  const UnitPicture* shown = castle_tables::entryOf(kUnitPictures, &UnitPicture::unit, unitID);
   if (!shown) {
     platform::log("UNIDAD NO ENCONTRADA");
     shown = &kUnitPictures[0];
@@ -311,12 +292,7 @@ void PlayerCastle::nullMagic(bool enable) {
   if (enable == nullMagicEffect) return;
   Castle::nullMagic(enable);
   for (SpellButton* button : {spell1Button.get(), spell2Button.get()}) {
-    if (enable) {
-      button->cooldownNullSpellTick = NullMagic::DURATION + (button->cooldownTick - button->cooldownTimer);
-      button->nullSpellCooldown();
-    } else {
-      button->cooldownNullSpellTick = 0;
-    }
+    lockRecharge(*button, enable, NullMagic::DURATION);
   }
 }
 
@@ -329,11 +305,7 @@ Unit* PlayerCastle::addUnit(unsigned unitId, unsigned side, bool codAura) {
 }
 
 void PlayerCastle::initializeUnit(Unit& unit) {
-  const double top = Defines::TOP_SPAWN_LIMIT, band = Defines::BOT_SPAWN_LIMIT - Defines::TOP_SPAWN_LIMIT;
-  unit.setX(Defines::LEFT_LIMIT_DEFENCE);
-  unit.setY(top + random01() * band);
-  unit.setStartingPosition(unit.x(), unit.y());
-  unit.setEndingPosition(Defines::RIGHT_LIMIT_ATTACK, top + random01() * band);
+  placeInLane(unit, Defines::LEFT_LIMIT_DEFENCE, Defines::RIGHT_LIMIT_ATTACK);
 }
 
 void PlayerCastle::disableClicks(bool value) {

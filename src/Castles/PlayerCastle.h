@@ -94,7 +94,7 @@ class PlayerCastle : public Castle {
   SpriteSheetText spell1Text, spell2Text;
   SpriteBitmap titanicGuide;
 
-  // The upgrade and attack buttons and the spell buttons, for the tutorial.
+  // The order buttons, for the tutorial.
   SpriteBitmap& attackButton() { return orders.attackButton; }
   SpriteBitmap& defendButton() { return orders.defendButton; }
 

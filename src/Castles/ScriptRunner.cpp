@@ -1,5 +1,7 @@
 #include "Castles/ScriptRunner.h"
 
+#include <string>
+
 #include "Platform/Services.h"
 
 void ScriptRunner::step() {

@@ -10,7 +10,6 @@
 //
 // The commands themselves are played by the castle (ScriptPlayer).
 #include <cstddef>
-#include <string>
 
 #include "LevelDatas/LevelData.h"
 

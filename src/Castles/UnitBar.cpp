@@ -57,7 +57,8 @@ UnitCooldownButton& UnitBar::addUnitButton(std::uint32_t unitID, const PictureAs
   if (Defines::entitiesGame) Defines::entitiesGame->push_back(button.get());
   unitButtons.push_back(std::move(button));
   const int count = static_cast<int>(unitButtons.size());
-  if (count >= VISIBLE_BUTTONS) UNIT_MENU_RIGHT_LIMIT = -static_cast<int>(unitScrollingIncrement) * (count - 6);
+  if (count >= VISIBLE_BUTTONS)
+    UNIT_MENU_RIGHT_LIMIT = -static_cast<int>(unitScrollingIncrement) * (count - VISIBLE_BUTTONS);
   applyArrowRule();
   return *unitButtons.back();
 }

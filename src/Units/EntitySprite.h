@@ -37,7 +37,7 @@ class EntitySprite : public SpriteBitmap {
 
   explicit EntitySprite(platform::Container* mainMC, unsigned owner = NO_OWNER);
 
-  // Starts a life: no target, state 0, the base speed and damage, home and goal
+  // Starts a life: no target, Idle, the base speed and damage, home and goal
   // at the origin, standing at the own castle's line.
   void init() override;
   void destroy() override;

@@ -11,24 +11,11 @@ void MeleeUnit::startStrike() {
   playSound(stats().attackSound);
 }
 
-void MeleeUnit::attackStep() {
-  switch (state) {
-    case UnitState::Idle:
-      marchStep();
-      break;
-    case UnitState::CastleStrike:
-      if (animationFinished) {
-        if (CastleBase* castle = hostileCastle()) castle->hurt(damage(), this);
-        play("standby");
-        state = UnitState::Idle;
-      }
-      break;
-    default:
-      fightStep();
-      break;
-  }
-  // A blow on its way to a target that is gone is lost.
-  resumeMarchIfTargetLost();
+void MeleeUnit::castleStep() {
+  if (state != UnitState::CastleStrike || !animationFinished) return;
+  if (CastleBase* castle = hostileCastle()) castle->hurt(damage(), this);
+  play("standby");
+  state = UnitState::Idle;
 }
 
 void MeleeUnit::defendStep() {

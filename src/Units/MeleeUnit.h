@@ -12,8 +12,9 @@ class MeleeUnit : public Unit {
   MeleeUnit(platform::Container* mainMC, platform::ColorTransform clothesColor, unsigned owner, const UnitStats& stats);
 
  protected:
-  void attackStep() override;
   void defendStep() override;
+  // The blow on the castle lands when its animation ends.
+  void castleStep() override;
   // The blow's sound comes with its start.
   void startStrike() override;
   // The blow lands when its animation ends.

@@ -1,9 +1,7 @@
 #include "Units/RangedUnit.h"
 
-#include <cmath>
-
-#include "Engine/Defines.h"
 #include "Engine/Tick.h"
+#include "Units/Missile.h"
 
 RangedUnit::RangedUnit(platform::Container* mainMC, platform::ColorTransform clothesColor, unsigned owner,
                        const UnitStats& stats, const ShotStats& shot)
@@ -15,15 +13,7 @@ RangedUnit::RangedUnit(platform::Container* mainMC, platform::ColorTransform clo
       easingSpeedCastle(shot.easingSpeedCastle),
       shot_(shot) {
   unitType = UNIT_RANGED;
-  arrow.init();
-  if (shot.projectile)
-    arrow.loadGraphic(*shot.projectile, 0, 0, shot.projectile->frameWidth, shot.projectile->frameHeight);
-  if (arrow.sprite) {
-    arrow.sprite->setMouseEnabled(false);
-    if (Defines::gameMC) Defines::gameMC->addChild(*arrow.sprite);
-  }
-  if (Defines::sortMe) Defines::sortMe->push_back(&arrow);
-  arrow.setVisible(false);
+  makeMissile(arrow, shot.projectile);
 }
 
 void RangedUnit::init() {
@@ -31,11 +21,8 @@ void RangedUnit::init() {
   castleDamageMult = shot_.castleDamageMult;
 }
 
-void RangedUnit::attackStep() {
+void RangedUnit::castleStep() {
   switch (state) {
-    case UnitState::Idle:
-      marchStep();
-      break;
     case UnitState::CastleStrike:
       if (animationFinished) {
         release();
@@ -44,7 +31,7 @@ void RangedUnit::attackStep() {
       break;
     case UnitState::CastleShot: {
       CastleBase* castle = hostileCastle();
-      if (castle) ease(castle->castleCenterX(), castle->castleCenterY(), easingSpeedCastle);
+      if (castle) easeMissile(arrow, castle->castleCenterX(), castle->castleCenterY(), easingSpeedCastle);
       arrowTick += Tick::ftime;
       if (arrowTick > arrowTimerCastle) {
         if (castle) castle->hurt(damage() * castleDamageMult, this);
@@ -55,10 +42,8 @@ void RangedUnit::attackStep() {
       break;
     }
     default:
-      fightStep();
       break;
   }
-  resumeMarchIfTargetLost();
 }
 
 void RangedUnit::defendStep() {
@@ -82,7 +67,7 @@ void RangedUnit::weaponStep() {
       }
       break;
     case UnitState::Shot:
-      if (target) ease(target->centerSpriteX(), target->centerSpriteY(), easingSpeed);
+      if (target) easeMissile(arrow, target->centerSpriteX(), target->centerSpriteY(), easingSpeed);
       arrowTick += Tick::ftime;
       if (arrowTick > arrowTimer) {
         state = UnitState::Fight;
@@ -106,17 +91,10 @@ void RangedUnit::release() {
   play("standby");
 }
 
-void RangedUnit::ease(double pointX, double pointY, double easing) {
-  arrow.setX(arrow.x() + (pointX - arrow.x()) / easing);
-  arrow.setY(arrow.y() + (pointY - arrow.y()) / easing);
-}
-
 void RangedUnit::afterFight() {
   if (!arrow.visible()) return;
   if (target) {
-    const bool close = std::fabs(arrow.x() - target->centerSpriteX()) <= ARROW_DISSAPEAR_RANGE &&
-                       std::fabs(arrow.y() - target->centerSpriteY()) <= ARROW_DISSAPEAR_RANGE;
-    if (close) arrow.setVisible(false);
+    if (missileNear(arrow, *target, ARROW_DISSAPEAR_RANGE)) arrow.setVisible(false);
   } else if (!isOnHostileCastle()) {
     arrow.setVisible(false);
   }

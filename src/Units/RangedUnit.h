@@ -30,8 +30,9 @@ class RangedUnit : public Unit {
   double castleDamageMult = 1;
 
  protected:
-  void attackStep() override;
   void defendStep() override;
+  // The draw of a castle shot, then the bolt in flight until it lands.
+  void castleStep() override;
   // Hides a projectile that has come close to its target, or lost it.
   void afterFight() override;
 
@@ -40,8 +41,6 @@ class RangedUnit : public Unit {
 
  private:
   void release();
-  // Moves the projectile 1 / easing of the way to the point.
-  void ease(double pointX, double pointY, double easing);
 
   const ShotStats& shot_;
 };

@@ -1,12 +1,10 @@
 #include "Units/Unit.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "Engine/BitmapCache.h"
 #include "Engine/Defines.h"
 #include "Engine/SoundCollection.h"
-#include "Engine/Tick.h"
 #include "Platform/Services.h"
 #include "Utils/MovieClip/MovieClipUtils.h"
 
@@ -20,14 +18,6 @@ constexpr double kGraveStandingTime = 25;
 constexpr double kMarchCreep = 18;
 
 double draw() { return platform::services().random->next(); }
-
-std::vector<int> frameList(const FrameRun& run) {
-  std::vector<int> frames;
-  if (run.lead >= 0) frames.push_back(run.lead);
-  const int step = run.last >= run.first ? 1 : -1;
-  for (int n = run.first; n != run.last + step; n += step) frames.push_back(n);
-  return frames;
-}
 
 }  // namespace
 

@@ -155,11 +155,15 @@ class Unit : public EntitySprite {
   // How the game rounds what it counts and shows: halves upwards.
   static double roundHalfUp(double value) { return std::floor(value + 0.5); }
 
-  // The kind's fight, one step a frame under each order, and what follows it
-  // whatever the order.
-  virtual void attackStep() = 0;
+  // The fight, one step a frame under each order, and what follows it
+  // whatever the order. Under the attack order the unit marches, besieges the
+  // castle with its kind's weapon, or fights; a fight whose target is gone
+  // then gives way to the march.
+  void attackStep();
   virtual void defendStep() = 0;
   virtual void afterFight() {}
+  // The siege of the hostile castle, from CastleStrike on.
+  virtual void castleStep() = 0;
   // The states both orders share, engage, chase and fight, then the kind's
   // own weapon for the rest.
   void fightStep();
@@ -167,7 +171,7 @@ class Unit : public EntitySprite {
 
   // Pieces of the fight that both machines share.
   void walk() { play("walk", false, true); }
-  // Attack order, state 0: march on, or besiege the castle when at its line
+  // Attack order, Idle: march on, or besiege the castle when at its line
   // with nobody to fight, starting a strike once the interval is up.
   void marchStep();
   // In reach: wait out the interval, then strike; out of reach: chase again.

@@ -6,17 +6,11 @@
 #include "Engine/Defines.h"
 #include "Engine/ResourcePool.h"
 #include "Units/EntitySprite.h"
+#include "Units/Missile.h"
 #include "Units/UnitEffects.h"
+#include "Units/UnitStats.h"
 
 namespace {
-
-// Frames first..last, counting down when last < first.
-std::vector<int> run(int first, int last) {
-  std::vector<int> frames;
-  const int step = last >= first ? 1 : -1;
-  for (int n = first; n != last + step; n += step) frames.push_back(n);
-  return frames;
-}
 
 std::vector<int> join(std::initializer_list<std::vector<int>> parts) {
   std::vector<int> frames;
@@ -30,12 +24,7 @@ std::vector<int> repeat(int frame, int times) { return std::vector<int>(static_c
 void setUp(SpriteBitmap& sprite, const PictureAsset& sheet, double offsetX, double offsetY, bool sorted) {
   sprite.init();
   sprite.loadGraphic(sheet, offsetX, offsetY, sheet.frameWidth, sheet.frameHeight);
-  if (sprite.sprite) {
-    sprite.sprite->setMouseEnabled(false);
-    sprite.sprite->setMouseChildren(false);
-    if (Defines::gameMC) Defines::gameMC->addChild(*sprite.sprite);
-  }
-  if (sorted && Defines::sortMe) Defines::sortMe->push_back(&sprite);
+  joinField(sprite, sorted);
 }
 
 void deafen(SpriteBitmap& sprite) {
@@ -46,7 +35,7 @@ void deafen(SpriteBitmap& sprite) {
 
 // The three coloured auras share one timeline: rise, flicker twice, fade.
 void addAuraAnimations(SpriteBitmap& aura) {
-  aura.addAnimation("play", join({run(1, 14), {12, 13, 14, 12, 13, 14}, run(15, 21), {0}}), 16, false);
+  aura.addAnimation("play", join({frameSpan(1, 14), {12, 13, 14, 12, 13, 14}, frameSpan(15, 21), {0}}), 16, false);
   aura.addAnimation("none", {0}, 60, true);
 }
 
@@ -75,23 +64,23 @@ UnitAccessories::UnitAccessories(platform::Container* mainMC, unsigned owner)
   for (SpriteBitmap* part : {static_cast<SpriteBitmap*>(&healthBar), &healthBar.empty, &healthBar.mask}) deafen(*part);
 
   setUp(iconBuff, ResourcePool::ImgIconsBuff, -6, -12, true);
-  iconBuff.addAnimation("defense0", run(1, 5), 8, false);
-  iconBuff.addAnimation("speed0", run(6, 10), 8, false);
-  iconBuff.addAnimation("attack0", run(11, 15), 8, false);
-  iconBuff.addAnimation("resurrected0", run(16, 20), 16, false);
+  iconBuff.addAnimation("defense0", frameSpan(1, 5), 8, false);
+  iconBuff.addAnimation("speed0", frameSpan(6, 10), 8, false);
+  iconBuff.addAnimation("attack0", frameSpan(11, 15), 8, false);
+  iconBuff.addAnimation("resurrected0", frameSpan(16, 20), 16, false);
   iconBuff.addAnimation("none", {0}, 64, true);
 
   setUp(iconDebuff, ResourcePool::ImgIconsDebuff, -6, -12, true);
-  iconDebuff.addAnimation("turtle0", run(1, 5), 8, false);
+  iconDebuff.addAnimation("turtle0", frameSpan(1, 5), 8, false);
   iconDebuff.addAnimation("none", {0}, 64, true);
 
   setUp(explosion, ResourcePool::ImgUnitExplosion, -25, -25, true);
-  explosion.addAnimation("explode", run(0, 12), 16, false);
+  explosion.addAnimation("explode", frameSpan(0, 12), 16, false);
   explosion.addAnimation("standby", {12}, 64, true);
 
   setUp(iceDebuff, ResourcePool::ImgIceDebuff, -45, -60, true);
-  iceDebuff.addAnimation("normal", run(0, 3), 16, false);
-  iceDebuff.addAnimation("destroy", run(4, 7), 16, false);
+  iceDebuff.addAnimation("normal", frameSpan(0, 3), 16, false);
+  iceDebuff.addAnimation("destroy", frameSpan(4, 7), 16, false);
 
   setUp(countdownSkull, ResourcePool::ImgCountdownSkull, -8, -16, true);
   countdownSkull.addAnimation("normal", {0, 1, 2}, 8, true);
@@ -101,16 +90,16 @@ UnitAccessories::UnitAccessories(platform::Container* mainMC, unsigned owner)
   // The player's graves are the right half of the sheet.
   setUp(grave, ResourcePool::ImgUnitGrave, -14, -20, true);
   if (owner == EntitySprite::ALLY) {
-    grave.addAnimation("leaving", run(11, 6), 16, false);
-    grave.addAnimation("entering", run(6, 11), 16, false);
+    grave.addAnimation("leaving", frameSpan(11, 6), 16, false);
+    grave.addAnimation("entering", frameSpan(6, 11), 16, false);
   } else {
-    grave.addAnimation("entering", run(0, 5), 16, false);
-    grave.addAnimation("leaving", run(5, 0), 16, false);
+    grave.addAnimation("entering", frameSpan(0, 5), 16, false);
+    grave.addAnimation("leaving", frameSpan(5, 0), 16, false);
   }
   grave.addAnimation("standby", {0}, 60, false);
 
   setUp(resurrect, ResourcePool::ImgResurrect, -26, -112, false);
-  resurrect.addAnimation("play", join({run(1, 21), {0}}), 24, false);
+  resurrect.addAnimation("play", join({frameSpan(1, 21), {0}}), 24, false);
   resurrect.addAnimation("none", {0}, 60, true);
 
   setUp(blueBuffAnim, ResourcePool::ImgDefenseAura, -26, -112, false);
@@ -122,14 +111,14 @@ UnitAccessories::UnitAccessories(platform::Container* mainMC, unsigned owner)
 
   // The trumpets' call: a long swell on the first frames, then the burst.
   setUp(codBuffAnim, ResourcePool::ImgCodBuff, -26, -112, false);
-  codBuffAnim.addAnimation("play", join({repeat(1, 8), repeat(2, 6), repeat(3, 7), repeat(4, 6), run(5, 21), {0}}), 24,
-                           false);
+  codBuffAnim.addAnimation(
+      "play", join({repeat(1, 8), repeat(2, 6), repeat(3, 7), repeat(4, 6), frameSpan(5, 21), {0}}), 24, false);
   codBuffAnim.addAnimation("none", {0}, 60, true);
 
   setUp(titanBuffAnim, ResourcePool::ImgTitanBuff, -26, -112, false);
   titanBuffAnim.setScaleX(UnitEffects::TitanicGrowth::GROWTH_SIZE);
   titanBuffAnim.setScaleY(UnitEffects::TitanicGrowth::GROWTH_SIZE);
-  titanBuffAnim.addAnimation("play", join({run(1, 21), {0}}), 18, false);
+  titanBuffAnim.addAnimation("play", join({frameSpan(1, 21), {0}}), 18, false);
   titanBuffAnim.addAnimation("none", {0}, 60, true);
 }
 

@@ -1,7 +1,6 @@
 // Death with its loot, a dead unit's way back to its pool (explosion, grave,
 // about 26.6 s in all), and resurrection, which brings it back before its
 // object is free.
-#include <cmath>
 
 #include "Engine/Defines.h"
 #include "Engine/GenericPooler.h"

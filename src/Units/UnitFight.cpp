@@ -2,21 +2,20 @@
 // targets, closing in, waiting out the interval, and the hits themselves with
 // their dodge and critical rolls and their rising numbers.
 #include <charconv>
-#include <cmath>
 
 #include "Engine/Defines.h"
-#include "Engine/GenericPooler.h"
 #include "Engine/SoundCollection.h"
 #include "Engine/Tick.h"
 #include "Engine/UpMovingText.h"
 #include "Platform/Services.h"
+#include "Units/RisingNumber.h"
 #include "Units/Unit.h"
 #include "Utils/MovieClip/MovieClipUtils.h"
 
 namespace {
 
 // The rising damage number.
-constexpr double kTextRise = -50, kTextDrag = 30;
+constexpr int kRedTextCells = 5;
 constexpr double kCritTextScale = 2;
 
 constexpr SoundPick kDodgeSounds{{&SoundCollection::dodge1, &SoundCollection::dodge2}, 2};
@@ -63,6 +62,23 @@ void Unit::marchStep() {
     attackTimer = 0;
   }
   if (target) state = UnitState::Engage;
+}
+
+void Unit::attackStep() {
+  switch (state) {
+    case UnitState::Idle:
+      marchStep();
+      break;
+    case UnitState::CastleStrike:
+    case UnitState::CastleShot:
+      castleStep();
+      break;
+    default:
+      fightStep();
+      break;
+  }
+  // A blow or a shot on its way to a target that is gone is lost.
+  resumeMarchIfTargetLost();
 }
 
 void Unit::fightStep() {
@@ -154,21 +170,11 @@ void Unit::showText(std::string_view text, double scale) {
 }
 
 UpMovingText* Unit::getRedText(std::string_view text) {
-  if (!Defines::poolerRedText) return nullptr;
-  auto [made, redText] = Defines::poolerRedText->recycle<UpMovingText>(mainMC, owner);
-  if (made) {
-    if (Defines::textGameMC && redText->sprite) Defines::textGameMC->addChild(*redText->sprite);
-    if (Defines::entitiesGame) Defines::entitiesGame->push_back(redText);
-    if (Defines::sortMeText) Defines::sortMeText->push_back(redText);
-    redText->init();
-    redText->loadGraphicText(ResourcePool::ImgFontPressStart2PRed, 5, SpriteSheetText::ALIGN_CENTER, 0, 0, 9, 10);
-  }
-  redText->init();
+  UpMovingText* redText = takeRisingNumber(Defines::poolerRedText, mainMC, owner, ResourcePool::ImgFontPressStart2PRed,
+                                           kRedTextCells, text);
+  if (!redText) return nullptr;
   redText->setX(x() - redText->width() / 2);
   redText->setY(accessories.healthBar.y());
-  redText->velocityY = kTextRise;
-  redText->dragY = kTextDrag;
-  redText->setText(text, SpriteSheetText::ALIGN_CENTER);
   return redText;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "Engine/ResourcePool.h"
 #include "Engine/SoundCollection.h"
@@ -40,6 +41,21 @@ struct FrameRun {
   int last = 0;
   int lead = -1;
 };
+
+// Sheet frames `first` to `last`, both included, counting down when last < first.
+inline std::vector<int> frameSpan(int first, int last) {
+  std::vector<int> frames;
+  const int step = last >= first ? 1 : -1;
+  for (int n = first; n != last + step; n += step) frames.push_back(n);
+  return frames;
+}
+
+// The run's frames, its lead first.
+inline std::vector<int> frameList(const FrameRun& run) {
+  std::vector<int> frames = frameSpan(run.first, run.last);
+  if (run.lead >= 0) frames.insert(frames.begin(), run.lead);
+  return frames;
+}
 
 struct UnitLook {
   const PictureAsset* body = nullptr;

@@ -1,9 +1,7 @@
 // The spells' effects on a unit: the timed ones that the unit ends itself,
 // titanic growth for the rest of its life, and the call-of-duty aura.
-#include <cmath>
 #include <string>
 
-#include "Engine/Defines.h"
 #include "Engine/SoundCollection.h"
 #include "Engine/Tick.h"
 #include "Units/Unit.h"
