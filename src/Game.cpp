@@ -209,12 +209,7 @@ void Game::createSoundToggle() {
   soundButton->sprite->setMouseEnabled(false);
   auto& toggle = *soundButton->sprite;
   toggle.on(platform::MouseEventType::Click, [](const platform::MouseEvent&) { Defines::muteSound(); });
-  toggle.on(platform::MouseEventType::Over, [this](const platform::MouseEvent&) {
-    if (soundButton->sprite->mouseEnabled() && Defines::stage) Defines::stage->setCursor(platform::Cursor::Hand);
-  });
-  toggle.on(platform::MouseEventType::Out, [](const platform::MouseEvent&) {
-    if (Defines::stage) Defines::stage->setCursor(platform::Cursor::Arrow);
-  });
+  Defines::handCursorOver(toggle);
   if (Defines::menuPermanentMC) Defines::menuPermanentMC->addChild(toggle);
 }
 

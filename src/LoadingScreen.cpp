@@ -23,15 +23,6 @@ std::unique_ptr<platform::Image> solid(int w, int h, std::uint32_t argb, float x
   return image;
 }
 
-void handCursorOn(platform::DisplayObject& o) {
-  o.on(platform::MouseEventType::Over, [](const platform::MouseEvent&) {
-    if (Defines::stage) Defines::stage->setCursor(platform::Cursor::Hand);
-  });
-  o.on(platform::MouseEventType::Out, [](const platform::MouseEvent&) {
-    if (Defines::stage) Defines::stage->setCursor(platform::Cursor::Arrow);
-  });
-}
-
 }  // namespace
 
 BitmapLoader::BitmapLoader() : self_(std::make_shared<BitmapLoader*>(this)) {}
@@ -131,7 +122,7 @@ std::unique_ptr<platform::Container> BasePreloader::onFrame() {
       addSprite_->on(platform::MouseEventType::Click, [this](const platform::MouseEvent&) {
         if (platform::Links* links = platform::services().links) links->open(addRequest_);
       });
-      handCursorOn(*addSprite_);
+      Defines::handCursorOver(*addSprite_);
       buffer_->addChild(*addSprite_);
     } else {
       platform::log("error: " + bmpLoader_->error);
@@ -151,7 +142,7 @@ std::unique_ptr<platform::Container> BasePreloader::onFrame() {
           0, 0.01f);
       playSprite_->setVisible(true);
       playSprite_->on(platform::MouseEventType::Click, [this](const platform::MouseEvent&) { buttonPressed_ = true; });
-      handCursorOn(*playSprite_);
+      Defines::handCursorOver(*playSprite_);
     }
     if (buttonPressed_) {
       const auto factory = classes_.find(className);
