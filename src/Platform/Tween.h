@@ -82,6 +82,9 @@ class Tweens {
   // A cleared entry, reused when one is spare: a sound delayed every few
   // frames then costs no allocation.
   std::unique_ptr<Entry> fresh();
+  // Marks every entry that matches as dead, and drops the dead unless a step is walking them.
+  template <class Match>
+  void killWhere(Match match);
   void compact();
 
   std::vector<std::unique_ptr<Entry>> entries_;
