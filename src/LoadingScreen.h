@@ -64,7 +64,6 @@ class BasePreloader {
   // main object, made by `className` and already on the stage; until then null.
   std::unique_ptr<platform::Container> onFrame();
   void update(double percent);
-  bool handedOver() const { return handedOver_; }
   // The PLAY button's container, for tests and players that click it.
   const platform::Container* playButton() const { return playSprite_.get(); }
   const platform::Container* banner() const { return addSprite_.get(); }

@@ -42,7 +42,6 @@ void Vornholm::initialized() {
     securityErrorHandler("the client's address " + address + " is not a trusted origin");
     return;
   }
-  loadingClient_ = true;
   std::weak_ptr<Vornholm*> weak = self_;
   auto alive = [weak]() -> Vornholm* {
     const auto self = weak.lock();
@@ -75,25 +74,20 @@ void Vornholm::ostravelleLoaded(std::shared_ptr<platform::PortalClient> client) 
       Defines::ostravelle = nullptr;
     }
   }
-  cleanOstravelleListeners();
   startGame();
 }
 
 void Vornholm::ioErrorHandler(std::string_view text) {
   platform::log("ioErrorHandler loading ostravelle: " + std::string(text));
   Defines::distributionMode = Defines::WEB_DISTRIBUTION_MODE;
-  cleanOstravelleListeners();
   startGame();
 }
 
 void Vornholm::securityErrorHandler(std::string_view text) {
   platform::log("Security error loading ostravelle: " + std::string(text));
   Defines::distributionMode = Defines::WEB_DISTRIBUTION_MODE;
-  cleanOstravelleListeners();
   startGame();
 }
-
-void Vornholm::cleanOstravelleListeners() { loadingClient_ = false; }
 
 void Vornholm::startGame() {
   platform::log("GAME STARTED");
