@@ -66,7 +66,6 @@ class BasePreloader {
   void update(double percent);
   // The PLAY button's container, for tests and players that click it.
   const platform::Container* playButton() const { return playSprite_.get(); }
-  const platform::Container* banner() const { return addSprite_.get(); }
 
   std::string className;
 

@@ -45,7 +45,6 @@ class SilentMixer final : public platform::Mixer {
   ChannelId play(SoundId, double, int) override { return nextChannel++; }
   void stop(ChannelId) override {}
   void setVolume(ChannelId, double) override {}
-  bool playing(ChannelId) const override { return false; }
   void setMasterVolume(double) override {}
   SoundId nextSound = 0;
   ChannelId nextChannel = 1;
