@@ -41,5 +41,4 @@ class Vornholm : public platform::Container {
 
   std::unique_ptr<SpriteBitmap> pauseBackground_, backdrop_, maskPicture_;
   std::unique_ptr<Game> game_;
-  std::shared_ptr<Vornholm*> self_;
 };
