@@ -47,7 +47,7 @@ Game::Game(platform::Container* layer, std::unique_ptr<GameState> state) {
     releaseListener_ = Defines::stage->root().on(platform::MouseEventType::Up,
                                                  [this](const platform::MouseEvent&) { mouseUpHandler(); });
   }
-  states = 0;
+  states = PressState::Idle;
   sounds_ = std::make_unique<SoundCollection>();
   Defines::sc = sounds_.get();
   mouseProtection = false;
@@ -87,13 +87,13 @@ void Game::setState(std::unique_ptr<GameState> state) {
   }
   Defines::mouseJustClicked = false;
   Defines::mouseClicked = false;
-  states = 0;
+  states = PressState::Idle;
 }
 
 void Game::clickHandler() {
   if (mouseLock) return;
   Defines::mouseClicked = true;
-  if (!mouseProtection) states = 1;
+  if (!mouseProtection) states = PressState::Pending;
 }
 
 void Game::mouseUpHandler() {
@@ -106,7 +106,7 @@ void Game::mouseUpHandler() {
   }
   Defines::mouseClicked = false;
   mouseProtection = false;
-  states = 0;
+  states = PressState::Idle;
 }
 
 // After the screen's update: a click edge lasts exactly one update, however
@@ -116,7 +116,7 @@ void Game::mouseFrameStep() {
     Defines::mouseJustClicked = false;
     justClickedShown_ = false;
   }
-  if (states == 1 && !mouseLock && !mouseProtection) {
+  if (states == PressState::Pending && !mouseLock && !mouseProtection) {
     Defines::mouseJustClicked = true;
     justClickedShown_ = true;
     mouseProtection = true;
@@ -209,12 +209,7 @@ void Game::createSoundToggle() {
   soundButton->sprite->setMouseEnabled(false);
   auto& toggle = *soundButton->sprite;
   toggle.on(platform::MouseEventType::Click, [](const platform::MouseEvent&) { Defines::muteSound(); });
-  toggle.on(platform::MouseEventType::Over, [this](const platform::MouseEvent&) {
-    if (soundButton->sprite->mouseEnabled() && Defines::stage) Defines::stage->setCursor(platform::Cursor::Hand);
-  });
-  toggle.on(platform::MouseEventType::Out, [](const platform::MouseEvent&) {
-    if (Defines::stage) Defines::stage->setCursor(platform::Cursor::Arrow);
-  });
+  Defines::handCursorOver(toggle);
   if (Defines::menuPermanentMC) Defines::menuPermanentMC->addChild(toggle);
 }
 

@@ -39,7 +39,9 @@ class Game : public GameHost {
   std::unique_ptr<HeroRoster> heroDefinitions;
   bool mouseProtection = false;
   bool mouseLock = false;
-  unsigned states = 0;  // 1 while a press waits for the frame step
+  // Whether a press waits for the frame step to arm its click.
+  enum class PressState : unsigned { Idle = 0, Pending = 1 };
+  PressState states = PressState::Idle;
 
   std::unique_ptr<SpriteHighlightTextButton> moreGames, resume, sound, surrender;
   std::unique_ptr<SpriteHighlightButton> androidButton;

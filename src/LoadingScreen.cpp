@@ -23,66 +23,7 @@ std::unique_ptr<platform::Image> solid(int w, int h, std::uint32_t argb, float x
   return image;
 }
 
-void handCursorOn(platform::DisplayObject& o) {
-  o.on(platform::MouseEventType::Over, [](const platform::MouseEvent&) {
-    if (Defines::stage) Defines::stage->setCursor(platform::Cursor::Hand);
-  });
-  o.on(platform::MouseEventType::Out, [](const platform::MouseEvent&) {
-    if (Defines::stage) Defines::stage->setCursor(platform::Cursor::Arrow);
-  });
-}
-
 }  // namespace
-
-BitmapLoader::BitmapLoader() : self_(std::make_shared<BitmapLoader*>(this)) {}
-
-BitmapLoader::~BitmapLoader() { *self_ = nullptr; }
-
-bool BitmapLoader::load(const std::string& url) {
-  if (loading) return false;
-  platform::Loader* loader = platform::services().loader;
-  finished = false;
-  loading = true;
-  bitmap.reset();
-  image_.reset();
-  error.clear();
-  if (!loader) {
-    error = "ioErrorHandler: nothing can be loaded here";
-    loading = false;
-    finished = true;
-    return true;
-  }
-  std::weak_ptr<BitmapLoader*> weak = self_;
-  auto with = [weak](auto fn) {
-    return [weak, fn](auto arg) {
-      if (auto self = weak.lock(); self && *self) fn(**self, arg);
-    };
-  };
-  loader->load(url, {.complete = with([](BitmapLoader& me, std::span<const std::byte> bytes) {
-                       me.finished = true;
-                       me.loading = false;
-                       auto picture = platform::PixelBuffer::decodePng(bytes);
-                       if (!picture) {
-                         me.error = "Error on complete: the banner is not a picture";
-                         return;
-                       }
-                       me.image_ = std::make_unique<platform::Image>(
-                           std::make_shared<const platform::PixelBuffer>(std::move(*picture)));
-                       me.bitmap = std::make_unique<platform::Container>();
-                       me.bitmap->addChild(*me.image_);
-                     }),
-                     .ioError = with([](BitmapLoader& me, std::string_view text) {
-                       me.error = "ioErrorHandler: " + std::string(text);
-                       me.loading = false;
-                       me.finished = true;
-                     }),
-                     .securityError = with([](BitmapLoader& me, std::string_view text) {
-                       me.error = "Security error: " + std::string(text);
-                       me.loading = false;
-                       me.finished = true;
-                     })});
-  return true;
-}
 
 BasePreloader::BasePreloader(platform::Stage& stage, LoadingWork& work, std::map<std::string, MainFactory> classes)
     : stage_(stage), work_(work), classes_(std::move(classes)) {}
@@ -131,7 +72,7 @@ std::unique_ptr<platform::Container> BasePreloader::onFrame() {
       addSprite_->on(platform::MouseEventType::Click, [this](const platform::MouseEvent&) {
         if (platform::Links* links = platform::services().links) links->open(addRequest_);
       });
-      handCursorOn(*addSprite_);
+      Defines::handCursorOver(*addSprite_);
       buffer_->addChild(*addSprite_);
     } else {
       platform::log("error: " + bmpLoader_->error);
@@ -151,7 +92,7 @@ std::unique_ptr<platform::Container> BasePreloader::onFrame() {
           0, 0.01f);
       playSprite_->setVisible(true);
       playSprite_->on(platform::MouseEventType::Click, [this](const platform::MouseEvent&) { buttonPressed_ = true; });
-      handCursorOn(*playSprite_);
+      Defines::handCursorOver(*playSprite_);
     }
     if (buttonPressed_) {
       const auto factory = classes_.find(className);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "BitmapLoader.h"
 #include "Platform/Display.h"
 
 namespace platform {
@@ -23,27 +24,6 @@ class LoadingWork {
   virtual void advance(double budgetMs) = 0;
   virtual double loadedShare() const = 0;  // 0 to 1
   virtual bool complete() const = 0;
-};
-
-// Loads one picture from an address; its owner polls `finished` once per frame.
-class BitmapLoader {
- public:
-  BitmapLoader();
-  ~BitmapLoader();
-  BitmapLoader(const BitmapLoader&) = delete;
-  BitmapLoader& operator=(const BitmapLoader&) = delete;
-
-  // Starts a load; false, changing nothing, while one is under way.
-  bool load(const std::string& url);
-
-  bool finished = false;
-  bool loading = false;
-  std::unique_ptr<platform::Container> bitmap;  // holds the picture once loaded
-  std::string error;                            // why it failed, or empty
-
- private:
-  std::shared_ptr<BitmapLoader*> self_;  // outcomes that arrive after destruction find null
-  std::unique_ptr<platform::Image> image_;
 };
 
 class BasePreloader {
@@ -64,10 +44,8 @@ class BasePreloader {
   // main object, made by `className` and already on the stage; until then null.
   std::unique_ptr<platform::Container> onFrame();
   void update(double percent);
-  bool handedOver() const { return handedOver_; }
   // The PLAY button's container, for tests and players that click it.
   const platform::Container* playButton() const { return playSprite_.get(); }
-  const platform::Container* banner() const { return addSprite_.get(); }
 
   std::string className;
 

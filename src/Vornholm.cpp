@@ -18,10 +18,9 @@ ResourcePool registry;  // names only; the pictures decode on first use
 
 }  // namespace
 
-Vornholm::Vornholm() : adServiceGameId(settings::kAdServiceGameId), self_(std::make_shared<Vornholm*>(this)) {}
+Vornholm::Vornholm() : adServiceGameId(settings::kAdServiceGameId) {}
 
 Vornholm::~Vornholm() {
-  *self_ = nullptr;
   game_.reset();
   Defines::pauseMC = nullptr;
   Defines::menuPermanentMC = nullptr;
@@ -42,11 +41,10 @@ void Vornholm::initialized() {
     securityErrorHandler("the client's address " + address + " is not a trusted origin");
     return;
   }
-  loadingClient_ = true;
-  std::weak_ptr<Vornholm*> weak = self_;
-  auto alive = [weak]() -> Vornholm* {
+  // The outcome may arrive after this object is gone: its display handle says so.
+  auto alive = [weak = handle()]() -> Vornholm* {
     const auto self = weak.lock();
-    return self ? *self : nullptr;
+    return self && *self ? static_cast<Vornholm*>(*self) : nullptr;
   };
   loader->loadModule(address, settings::kOstravelleClientIntegrity,
                      {.complete =
@@ -75,25 +73,20 @@ void Vornholm::ostravelleLoaded(std::shared_ptr<platform::PortalClient> client) 
       Defines::ostravelle = nullptr;
     }
   }
-  cleanOstravelleListeners();
   startGame();
 }
 
 void Vornholm::ioErrorHandler(std::string_view text) {
   platform::log("ioErrorHandler loading ostravelle: " + std::string(text));
   Defines::distributionMode = Defines::WEB_DISTRIBUTION_MODE;
-  cleanOstravelleListeners();
   startGame();
 }
 
 void Vornholm::securityErrorHandler(std::string_view text) {
   platform::log("Security error loading ostravelle: " + std::string(text));
   Defines::distributionMode = Defines::WEB_DISTRIBUTION_MODE;
-  cleanOstravelleListeners();
   startGame();
 }
-
-void Vornholm::cleanOstravelleListeners() { loadingClient_ = false; }
 
 void Vornholm::startGame() {
   platform::log("GAME STARTED");

@@ -37,11 +37,8 @@ class Vornholm : public platform::Container {
   void ostravelleLoaded(std::shared_ptr<platform::PortalClient> client);
   void ioErrorHandler(std::string_view text);
   void securityErrorHandler(std::string_view text);
-  void cleanOstravelleListeners();
   void startGame();
 
   std::unique_ptr<SpriteBitmap> pauseBackground_, backdrop_, maskPicture_;
   std::unique_ptr<Game> game_;
-  std::shared_ptr<Vornholm*> self_;
-  bool loadingClient_ = false;
 };

@@ -9,6 +9,7 @@
 #include "Engine/GameState.h"
 #include "Engine/Settings.h"
 #include "Platform/Services.h"
+#include "Platform/Stage.h"
 
 namespace {
 
@@ -80,6 +81,15 @@ void Defines::goToMoreGames() {
   } else {
     goToMardoven();
   }
+}
+
+void Defines::handCursorOver(platform::DisplayObject& target) {
+  target.on(platform::MouseEventType::Over, [&target](const platform::MouseEvent&) {
+    if (stage && target.mouseEnabled()) stage->setCursor(platform::Cursor::Hand);
+  });
+  target.on(platform::MouseEventType::Out, [](const platform::MouseEvent&) {
+    if (stage) stage->setCursor(platform::Cursor::Arrow);
+  });
 }
 
 void Defines::cleanMovieClip(platform::Container* layer) {

@@ -159,6 +159,10 @@ class Defines {
   static void goToVornAndroid();
   static void goToMoreGames();
 
+  // The pointer turns into a hand over `target` while it takes the mouse, and
+  // back into the arrow when it leaves.
+  static void handCursorOver(platform::DisplayObject& target);
+
   static void clearBitmapCache() { bitmapCache.clear(); }
   static void cleanMovieClip(platform::Container* layer);
   template <class List>

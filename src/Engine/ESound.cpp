@@ -18,8 +18,8 @@ std::map<std::string_view, platform::Mixer::SoundId>& prepared() {
 
 }  // namespace
 
-ESound::ESound(const SoundAsset& so, bool autoPlay, double vol, double start, int times, bool persistent)
-    : asset_(so), startTime_(start), times_(times), persistent_(persistent), volume_(vol) {
+ESound::ESound(const SoundAsset& so, bool autoPlay, double vol, double start, int times)
+    : asset_(so), startTime_(start), times_(times), volume_(vol) {
   sound_ = prepare(so);
   if (autoPlay) play();
 }
@@ -45,8 +45,7 @@ ESound::~ESound() {
 }
 
 void ESound::play() {
-  channel_ = mixer() && sound_ >= 0 ? mixer()->play(sound_, startTime_, persistent_ ? 1 : times_)
-                                    : platform::Mixer::kNoChannel;
+  channel_ = mixer() && sound_ >= 0 ? mixer()->play(sound_, startTime_, times_) : platform::Mixer::kNoChannel;
   if (channel_ == platform::Mixer::kNoChannel) {
     platform::log("soundChannel not available");
     return;
@@ -63,12 +62,6 @@ void ESound::setVolume(double value) {
   volume_ = value;
   if (channel_ != platform::Mixer::kNoChannel && mixer()) mixer()->setVolume(channel_, volume_);
 }
-
-void ESound::update() {
-  if (persistent_ && channel_ != platform::Mixer::kNoChannel && !isPlaying()) replay();
-}
-
-bool ESound::isPlaying() const { return mixer() && mixer()->playing(channel_); }
 
 void ESound::setMute(bool value) {
   mute_ = value;

@@ -7,10 +7,8 @@
 
 class ESound {
  public:
-  // `times` plays the sound that many times in a row (0 and 1: once);
-  // `persistent` plays it again each time it ends.
-  explicit ESound(const SoundAsset& so, bool autoPlay = true, double vol = 1, double start = 0, int times = 1,
-                  bool persistent = false);
+  // `times` plays the sound that many times in a row (0 and 1: once).
+  explicit ESound(const SoundAsset& so, bool autoPlay = true, double vol = 1, double start = 0, int times = 1);
   ~ESound();
   ESound(const ESound&) = delete;
   ESound& operator=(const ESound&) = delete;
@@ -19,9 +17,6 @@ class ESound {
   void replay();
   double volume() const { return volume_; }
   void setVolume(double value);
-  // Keeps a persistent sound going; called once per frame by the sound collection.
-  void update();
-  bool isPlaying() const;
   const SoundAsset& asset() const { return asset_; }
 
   // Decodes the sound for the mixer ahead of its first use (the loading screen
@@ -37,7 +32,6 @@ class ESound {
   platform::Mixer::ChannelId channel_ = platform::Mixer::kNoChannel;
   double startTime_;
   int times_;
-  bool persistent_;
   double volume_;
 
   static constexpr double kGlobalVolume = 1;

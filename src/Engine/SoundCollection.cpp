@@ -4,6 +4,8 @@
 
 SoundCollection::SoundCollection() = default;
 
+SoundCollection::~SoundCollection() { platform::Tweens::global().killTweensOf(this); }
+
 void SoundCollection::play(ESound& sound, double delay) {
   if (delay <= 0) {
     sound.replay();

@@ -76,6 +76,8 @@
 class SoundCollection {
  public:
   SoundCollection();
+  // Drops the requests still waiting, which would play a member of this collection.
+  ~SoundCollection();
   SoundCollection(const SoundCollection&) = delete;
   SoundCollection& operator=(const SoundCollection&) = delete;
 

@@ -23,7 +23,6 @@ class TextField : public platform::Image {
   const std::string& text() const { return text_; }
   // Draws the text anew in the default format; an unchanged text costs nothing.
   void setText(std::string_view text);
-  const TextFormat& defaultFormat() const { return format_; }
   void setDefaultFormat(const TextFormat& format);
 
   // The whole-pixel scale that a size gives the lettering.

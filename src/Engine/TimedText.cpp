@@ -7,7 +7,7 @@ void TimedText::init() {
   SpriteSheetText::init();
   startedText = writtingText = waitingText = textFinished = false;
   fullText.clear();
-  state = STATE_IDLE;
+  state = State::Idle;
   // As if the box showed nothing, so clearing it again draws nothing.
   currentText = "";
 }
@@ -28,7 +28,7 @@ void TimedText::startWritting(std::string_view text, double writtingTime, double
   setText("", align);
   index = 0;
   nextByte_ = 0;
-  state = STATE_TYPING;
+  state = State::Typing;
 }
 
 void TimedText::finishText() {
@@ -39,7 +39,7 @@ void TimedText::finishText() {
   writtingText = false;
   waitingText = true;
   holdTimer_ = 0;
-  state = STATE_HOLDING;
+  state = State::Holding;
 }
 
 void TimedText::skipWait() {
@@ -50,9 +50,9 @@ void TimedText::skipWait() {
 
 void TimedText::update() {
   SpriteSheetText::update();
-  if (state == STATE_TYPING) {
+  if (state == State::Typing) {
     typeStep();
-  } else if (state == STATE_HOLDING) {
+  } else if (state == State::Holding) {
     holdStep();
   }
 }
@@ -72,7 +72,7 @@ void TimedText::typeStep() {
   if (index > length_) {
     writtingText = false;
     holdTimer_ = 0;
-    state = STATE_HOLDING;
+    state = State::Holding;
   }
 }
 
@@ -86,5 +86,5 @@ void TimedText::endMessage() {
   startedText = false;
   waitingText = false;
   setText("");
-  state = STATE_IDLE;
+  state = State::Idle;
 }

@@ -2,7 +2,7 @@
 // Typewriter text for the dialogue balloons and the ending scene: a message
 // appears one character at a time, holds, and then the box empties.
 //
-// States: 0 idle -> 1 typing -> 2 holding -> 0 with textFinished. finishText()
+// States: idle -> typing -> holding -> idle with textFinished. finishText()
 // jumps from typing to holding, skipWait() from typing or holding to idle.
 // waitingText turns true with the first typed character, so a caller in which
 // one click finishes the typing and the next ends the message asks writtingText
@@ -15,9 +15,7 @@
 
 class TimedText : public SpriteSheetText {
  public:
-  static constexpr unsigned STATE_IDLE = 0;
-  static constexpr unsigned STATE_TYPING = 1;
-  static constexpr unsigned STATE_HOLDING = 2;
+  enum class State : unsigned { Idle = 0, Typing = 1, Holding = 2 };
 
   using SpriteSheetText::SpriteSheetText;
 
@@ -38,7 +36,7 @@ class TimedText : public SpriteSheetText {
   bool writtingText = false;
   bool waitingText = false;
   bool textFinished = false;
-  unsigned state = STATE_IDLE;
+  State state = State::Idle;
 
  private:
   void typeStep();

@@ -21,7 +21,6 @@ class Archive {
   std::optional<std::span<const std::byte>> find(std::string_view path) const;
   bool ok() const { return ok_; }
   std::size_t size() const { return members_.size(); }
-  const std::map<std::string, std::span<const std::byte>, std::less<>>& members() const { return members_; }
 
  private:
   std::map<std::string, std::span<const std::byte>, std::less<>> members_;

@@ -28,15 +28,20 @@ void eachImage(const DisplayObject& object, const Affine& parent, float alpha, c
   }
 }
 
+// Whether an image shown at this alpha puts any pixel on the stage.
+bool draws(const Image& image, float alpha) {
+  const IntRect source = image.sourceRect();
+  return alpha > 0 && source.w > 0 && source.h > 0 && image.pixels();
+}
+
 // Every image of the tree in drawing order; nothing where an image draws nothing.
 std::vector<std::optional<Drawn>> drawing(const Clip& clip) {
   std::vector<std::optional<Drawn>> out;
   eachImage(clip, Affine{}, 1.0f, [&out](const Image& image, const Affine& transform, float alpha) {
-    const IntRect source = image.sourceRect();
-    if (alpha <= 0 || source.w <= 0 || source.h <= 0 || !image.pixels()) {
-      out.emplace_back();
+    if (draws(image, alpha)) {
+      out.push_back(Drawn{transform, alpha, image.sourceRect()});
     } else {
-      out.push_back(Drawn{transform, alpha, source});
+      out.emplace_back();
     }
   });
   return out;
@@ -56,12 +61,11 @@ std::string pictures(int n) { return std::to_string(n) + (n == 1 ? " picture" : 
 }  // namespace
 
 int countDraws(const DisplayObject& root) {
-  int draws = 0;
-  eachImage(root, Affine{}, 1.0f, [&draws](const Image& image, const Affine&, float alpha) {
-    const IntRect source = image.sourceRect();
-    if (alpha > 0 && source.w > 0 && source.h > 0 && image.pixels()) ++draws;
+  int count = 0;
+  eachImage(root, Affine{}, 1.0f, [&count](const Image& image, const Affine&, float alpha) {
+    if (draws(image, alpha)) ++count;
   });
-  return draws;
+  return count;
 }
 
 ClipReport checkClip(const std::shared_ptr<const ClipData>& data) {

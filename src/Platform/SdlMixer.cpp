@@ -99,11 +99,6 @@ class SdlMixer final : public Mixer {
     }
   }
 
-  bool playing(ChannelId id) const override {
-    if (!current(id)) return false;
-    return channelOf(id) == kMusicChannel ? Mix_PlayingMusic() != 0 : Mix_Playing(channelOf(id)) != 0;
-  }
-
   void setMasterVolume(double volume) override { masterGain.store(static_cast<float>(volume)); }
 
  private:
@@ -131,7 +126,6 @@ class SilentMixer final : public Mixer {
   ChannelId play(SoundId, double, int) override { return ++channel_; }
   void stop(ChannelId) override {}
   void setVolume(ChannelId, double) override {}
-  bool playing(ChannelId) const override { return false; }
   void setMasterVolume(double) override {}
 
  private:

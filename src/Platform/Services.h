@@ -93,7 +93,6 @@ class Mixer {
   virtual ChannelId play(SoundId sound, double startSeconds, int times) = 0;
   virtual void stop(ChannelId channel) = 0;
   virtual void setVolume(ChannelId channel, double volume) = 0;
-  virtual bool playing(ChannelId channel) const = 0;
   // Scales everything that sounds, music included; 0 is silence while playback goes on.
   virtual void setMasterVolume(double volume) = 0;
 };

@@ -42,7 +42,6 @@ class Stage {
   void updateHover();
 
   Point pointer() const { return pointer_; }
-  bool pointerInside() const { return inside_; }
   bool buttonDown() const { return down_; }
 
   // The object a press at `p` would reach: the container of the topmost image

@@ -123,32 +123,30 @@ TweenId Tweens::delayedCall(float seconds, std::function<void()> fn, const void*
   return id;
 }
 
-void Tweens::kill(TweenId id) {
+template <class Match>
+void Tweens::killWhere(Match match) {
   for (auto& e : entries_) {
-    if (e->id == id) e->dead = true;
+    if (match(*e)) e->dead = true;
   }
   compact();
+}
+
+void Tweens::kill(TweenId id) {
+  killWhere([id](const Entry& e) { return e.id == id; });
 }
 
 void Tweens::killTweensOf(const void* object) {
   if (!object) return;
-  for (auto& e : entries_) {
-    if (e->object == object) e->dead = true;
-  }
-  compact();
+  killWhere([object](const Entry& e) { return e.object == object; });
 }
 
 void Tweens::killTweensOf(const void* object, int property) {
-  for (auto& e : entries_) {
-    if (e->object == object && e->property == property) e->dead = true;
-  }
-  compact();
+  killWhere([object, property](const Entry& e) { return e.object == object && e.property == property; });
 }
 
 void Tweens::killAll(bool complete) {
   if (!complete) {
-    for (auto& e : entries_) e->dead = true;
-    compact();
+    killWhere([](const Entry&) { return true; });
     return;
   }
   // Take everything that exists now; what the completions add lives on.

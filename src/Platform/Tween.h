@@ -54,7 +54,9 @@ class Tweens {
              TweenOptions options = {});
   // The same for a property of a display object.
   TweenId to(DisplayObject& object, TweenProperty property, float end, float seconds, TweenOptions options = {});
-  // Calls `fn` after `seconds` of tween time. An owner's death cancels it.
+  // Calls `fn` after `seconds` of tween time. The owner's death cancels it if
+  // the owner reports its death (Lifetime.h), as display objects do; any other
+  // owner kills its own calls with killTweensOf before it goes.
   TweenId delayedCall(float seconds, std::function<void()> fn, const void* owner = nullptr);
 
   void kill(TweenId id);
@@ -82,6 +84,9 @@ class Tweens {
   // A cleared entry, reused when one is spare: a sound delayed every few
   // frames then costs no allocation.
   std::unique_ptr<Entry> fresh();
+  // Marks every entry that matches as dead, and drops the dead unless a step is walking them.
+  template <class Match>
+  void killWhere(Match match);
   void compact();
 
   std::vector<std::unique_ptr<Entry>> entries_;

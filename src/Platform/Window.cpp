@@ -84,15 +84,15 @@ std::unique_ptr<Window> Window::open(Mode mode, std::string& error) {
   }
   SDL_SetTextureScaleMode(w->stageTexture_, SDL_ScaleModeNearest);
   w->renderer_ = std::make_unique<Renderer>(w->sdlRenderer_);
-  w->cursors_[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-  w->cursors_[1] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  w->cursors_[static_cast<std::size_t>(Cursor::Arrow)] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  w->cursors_[static_cast<std::size_t>(Cursor::Hand)] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   return w;
 }
 
 Window::~Window() {
   renderer_.reset();
-  for (void* c : cursors_) {
-    if (c) SDL_FreeCursor(static_cast<SDL_Cursor*>(c));
+  for (SDL_Cursor* c : cursors_) {
+    if (c) SDL_FreeCursor(c);
   }
   if (upscaled_) SDL_DestroyTexture(upscaled_);
   if (stageTexture_) SDL_DestroyTexture(stageTexture_);
@@ -157,10 +157,11 @@ WindowEvents Window::pollEvents(Stage& stage) {
         break;
     }
   }
-  const int wanted = stage.cursor() == Cursor::Hand ? 1 : 0;
-  if (wanted != currentCursor_ && cursors_[wanted]) {
-    SDL_SetCursor(static_cast<SDL_Cursor*>(cursors_[wanted]));
-    currentCursor_ = wanted;
+  const Cursor wanted = stage.cursor();
+  SDL_Cursor* shape = cursors_[static_cast<std::size_t>(wanted)];
+  if (wanted != shownCursor_ && shape) {
+    SDL_SetCursor(shape);
+    shownCursor_ = wanted;
   }
   return out;
 }

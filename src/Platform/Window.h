@@ -2,12 +2,15 @@
 // Where the stage is shown: a real window (scaled by whole multiples when it can,
 // with black bars, sharp at any size) or, for tests and screenshots, an off-screen
 // picture drawn by SDL's software renderer, the same as without a GPU.
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Platform/Pixels.h"
 
+struct SDL_Cursor;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -17,6 +20,7 @@ namespace platform {
 
 class Renderer;
 class Stage;
+enum class Cursor;
 
 struct WindowEvents {
   bool closed = false;
@@ -58,8 +62,8 @@ class Window {
   SDL_Texture* upscaled_ = nullptr;
   int upscaledFactor_ = 0;
   std::unique_ptr<Renderer> renderer_;
-  void* cursors_[2] = {nullptr, nullptr};
-  int currentCursor_ = -1;
+  std::array<SDL_Cursor*, 2> cursors_{};  // by Cursor: the arrow, then the hand
+  std::optional<Cursor> shownCursor_;
 };
 
 }  // namespace platform

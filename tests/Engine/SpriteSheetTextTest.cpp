@@ -180,16 +180,16 @@ TEST_F(TimedTextTest, TypesOneCharacterPerUpdateThenHoldsThenEmpties) {
     ASSERT_EQ(text.settedText.size(), static_cast<std::size_t>(update));
     EXPECT_TRUE(text.waitingText);
   }
-  EXPECT_EQ(text.state, TimedText::STATE_TYPING);
+  EXPECT_EQ(text.state, TimedText::State::Typing);
   frame(1.0 / 60, text);  // the 67th update ends the typing
-  EXPECT_EQ(text.state, TimedText::STATE_HOLDING);
+  EXPECT_EQ(text.state, TimedText::State::Holding);
   EXPECT_FALSE(text.writtingText);
   for (int i = 0; i < 30; ++i) frame(1.0 / 60, text);
   EXPECT_FALSE(text.textFinished);  // exactly the hold: not yet
   frame(1.0 / 60, text);
   EXPECT_TRUE(text.textFinished);
   EXPECT_FALSE(text.startedText);
-  EXPECT_EQ(text.state, TimedText::STATE_IDLE);
+  EXPECT_EQ(text.state, TimedText::State::Idle);
   EXPECT_EQ(glyphAt(text, 0, 0), '\0');
 }
 
@@ -203,13 +203,13 @@ TEST_F(TimedTextTest, OneClickFinishesTheTypingAndTheNextEndsTheMessage) {
   EXPECT_TRUE(text.writtingText);
   frame(0.01, text);
   text.finishText();
-  EXPECT_EQ(text.state, TimedText::STATE_HOLDING);
+  EXPECT_EQ(text.state, TimedText::State::Holding);
   EXPECT_TRUE(text.waitingText);
   EXPECT_EQ(glyphAt(text, 0, 11), 'l');  // newlines are kept
   text.finishText();                     // not typing any more: nothing
   text.skipWait();
   EXPECT_TRUE(text.textFinished);
-  EXPECT_EQ(text.state, TimedText::STATE_IDLE);
+  EXPECT_EQ(text.state, TimedText::State::Idle);
   EXPECT_EQ(glyphAt(text, 0, 11), '\0');
 }
 

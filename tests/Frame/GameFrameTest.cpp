@@ -19,6 +19,7 @@
 #include "LevelDatas/LevelData.h"
 #include "Platform/Tween.h"
 #include "Support/GameHarness.h"
+#include "Vornholm.h"
 
 namespace {
 
@@ -262,6 +263,30 @@ TEST(GameFrame, ThePortalBuildFallsBackToTheWebBuild) {
     EXPECT_TRUE(h.log.contains("error: ioErrorHandler")) << c.what;  // the banner's one line
     EXPECT_NE(h.screen(), nullptr) << c.what;
   }
+}
+
+// The client's answer comes between frames, so it can find the main object
+// already gone: it must then change nothing rather than start a dead game.
+TEST(GameFrame, AClientAnswerThatFindsTheMainObjectGoneIsDropped) {
+  const platform::Services saved = platform::services();
+  platform::ScriptedLoader loader;
+  platform::CapturingLog log;
+  platform::services().loader = &loader;
+  platform::services().log = &log;
+  Defines::distributionMode = Defines::OSTRAVELLE_DISTRIBUTION_MODE;
+  loader.outcomes = {platform::ScriptedLoader::Outcome::Complete};
+
+  auto main = std::make_unique<Vornholm>();
+  main->initialized();
+  ASSERT_EQ(loader.requested.size(), 1u);
+  main.reset();
+  loader.poll();
+  EXPECT_FALSE(log.contains("GAME STARTED"));
+  EXPECT_EQ(loader.client->connects, 0);
+  EXPECT_EQ(Defines::distributionMode, Defines::OSTRAVELLE_DISTRIBUTION_MODE);
+
+  Defines::distributionMode = Defines::BUILD_DISTRIBUTION_MODE;
+  platform::services() = saved;
 }
 
 TEST(GameFrame, EndingEveryTweenLeavesNoShakeBehind) {

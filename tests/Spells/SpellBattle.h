@@ -31,7 +31,6 @@ class RecordingMixer final : public platform::Mixer {
   }
   void stop(ChannelId) override {}
   void setVolume(ChannelId, double) override {}
-  bool playing(ChannelId) const override { return false; }
   void setMasterVolume(double) override {}
 
   std::vector<SoundId> played;
