@@ -16,7 +16,7 @@ ArrowShooter::ArrowShooter(platform::Container* mainMC, const ShooterStats& stat
 void ArrowShooter::init() {
   target = nullptr;
   attackTimer = 0;
-  attackTick = stats.intervalBase + platform::services().random->next();
+  attackTick = stats.intervalBase + platform::random01();
   arrowShooted = false;
 }
 

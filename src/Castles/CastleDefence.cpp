@@ -34,8 +34,6 @@ std::string damageText(double damage) {
   return text;
 }
 
-double random01() { return platform::services().random->next(); }
-
 }  // namespace
 
 // Made once and reused all battle long: hidden fires at random points of the
@@ -53,8 +51,8 @@ void Castle::makeFiresAndFlag() {
       fire->setScaleX(kSmallFireScale);
       fire->setScaleY(kSmallFireScale);
     }
-    fire->setX(random01() * Defines::stageWidth);
-    fire->setY(random01() * Defines::stageHeight);
+    fire->setX(platform::random01() * Defines::stageWidth);
+    fire->setY(platform::random01() * Defines::stageHeight);
     fire->setVisible(false);
     if (Defines::gameMC) Defines::gameMC->addChild(*fire->sprite);
     castleFires.push_back(std::move(fire));
@@ -78,8 +76,8 @@ void Castle::placeFiresAndFlag(unsigned facing) {
   const double left = castle->topLeftCornerX(), top = castle->topLeftCornerY();
   const double w = castle->width(), h = castle->height();
   for (auto& fire : castleFires) {
-    fire->setX(left + random01() * w);
-    fire->setY(top + h / 2 + random01() * h / 2);
+    fire->setX(left + platform::random01() * w);
+    fire->setY(top + h / 2 + platform::random01() * h / 2);
   }
   surrenderFlag.setX(castle->x());
   surrenderFlag.setY(castle->y());
@@ -120,7 +118,7 @@ void Castle::hurt(double damage, SpriteBasic* whoHurtMe, bool crit) {
     const double scale = crit ? 2 : 1;
     number->setScaleX(scale);
     number->setScaleY(scale);
-    number->setX(castle->x() - number->width() / 2 + (-15 + random01() * 30));
+    number->setX(castle->x() - number->width() / 2 + (-15 + platform::random01() * 30));
     number->setY(castle->topLeftCornerY());
   }
   setFires();

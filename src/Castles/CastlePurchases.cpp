@@ -125,11 +125,10 @@ Unit* Castle::addUnit(unsigned unitId, unsigned side, bool codAura) {
 
 void Castle::placeInLane(Unit& unit, double homeX, double goalX) const {
   const double top = Defines::TOP_SPAWN_LIMIT, band = Defines::BOT_SPAWN_LIMIT - Defines::TOP_SPAWN_LIMIT;
-  auto draw = [] { return platform::services().random->next(); };
   unit.setX(homeX);
-  unit.setY(top + draw() * band);
+  unit.setY(top + platform::random01() * band);
   unit.setStartingPosition(unit.x(), unit.y());
-  unit.setEndingPosition(goalX, top + draw() * band);
+  unit.setEndingPosition(goalX, top + platform::random01() * band);
 }
 
 void Castle::unitAttack(std::vector<SpriteBasic*>& units) {

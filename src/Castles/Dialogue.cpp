@@ -23,10 +23,6 @@ void placePicture(SpriteText& picture, const PictureAsset& image, double x, doub
   if (layer) layer->addChild(*picture.sprite);
 }
 
-void showCursor(platform::Cursor cursor) {
-  if (Defines::stage) Defines::stage->setCursor(cursor);
-}
-
 }  // namespace
 
 Dialogue::Dialogue(platform::Container* mainMC, platform::Container* uiLayer, platform::Container* gameLayer)
@@ -53,8 +49,7 @@ Dialogue::Dialogue(platform::Container* mainMC, platform::Container* uiLayer, pl
   msgFixer.loadGraphic(ResourcePool::ImgTransparentButton);
   platform::Container& catcher = *msgFixer.sprite;
   catcher.on(platform::MouseEventType::Click, [this](const platform::MouseEvent&) { onMSGHandler(); });
-  catcher.on(platform::MouseEventType::Over, [](const platform::MouseEvent&) { showCursor(platform::Cursor::Hand); });
-  catcher.on(platform::MouseEventType::Out, [](const platform::MouseEvent&) { showCursor(platform::Cursor::Arrow); });
+  Defines::handCursorOver(catcher);
   if (gameLayer) gameLayer->addChild(catcher);
   setMSGFixerEnabled(false);
 }
@@ -72,7 +67,7 @@ void Dialogue::setMSGFixerEnabled(bool enabled) {
   msgFixer.setVisible(enabled);
   msgFixer.sprite->setMouseEnabled(enabled);
   msgFixer.sprite->setMouseChildren(enabled);
-  if (!enabled) showCursor(platform::Cursor::Arrow);
+  if (!enabled) Defines::showCursor(platform::Cursor::Arrow);
 }
 
 void Dialogue::armCatcher(bool enabled) {

@@ -8,10 +8,6 @@ namespace {
 constexpr double kAttackX = 320, kDefendX = 390, kButtonY = 9;
 constexpr int kShineWidth = 61, kShineHeight = 63;
 
-void showCursor(platform::Cursor cursor) {
-  if (Defines::stage) Defines::stage->setCursor(cursor);
-}
-
 }  // namespace
 
 OrderButtons::OrderButtons(platform::Container* mainMC, std::function<void()> attack, std::function<void()> defend,
@@ -39,9 +35,7 @@ void OrderButtons::create(platform::Container* layer, platform::Container* shine
     e.button.setY(kButtonY);
     platform::Container& pressable = *e.button.sprite;
     pressable.on(platform::MouseEventType::Down, [this, h = e.handler](const platform::MouseEvent&) { (this->*h)(); });
-    pressable.on(platform::MouseEventType::Over, [this, &b = e.button](const platform::MouseEvent&) { hover(b); });
-    pressable.on(platform::MouseEventType::Out,
-                 [](const platform::MouseEvent&) { showCursor(platform::Cursor::Arrow); });
+    Defines::handCursorOver(pressable);
     if (layer) layer->addChild(pressable);
   }
   attackShine.init();
@@ -54,10 +48,6 @@ void OrderButtons::create(platform::Container* layer, platform::Container* shine
   attackShine.setY(DEFEND_BUTTON_SHINE_Y);
   attackShine.setVisible(false);
   if (shineLayer) shineLayer->addChild(*attackShine.sprite);
-}
-
-void OrderButtons::hover(SpriteBitmap& button) {
-  if (button.sprite && button.sprite->mouseEnabled()) showCursor(platform::Cursor::Hand);
 }
 
 void OrderButtons::attackButtonHandler() {
@@ -79,7 +69,7 @@ void OrderButtons::defendButtonHandler() {
 }
 
 void OrderButtons::disableClicks(bool value) {
-  if (!value) showCursor(platform::Cursor::Arrow);
+  if (!value) Defines::showCursor(platform::Cursor::Arrow);
   for (SpriteBitmap* button : {&attackButton, &defendButton}) {
     if (button->sprite) button->sprite->setMouseEnabled(!value);
   }

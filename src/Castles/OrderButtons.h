@@ -30,8 +30,6 @@ class OrderButtons {
   SpriteBitmap attackButton, defendButton, attackShine;
 
  private:
-  void hover(SpriteBitmap& button);
-
   std::function<void()> attack_, defend_;
   std::function<bool()> attackStanding_;
 };

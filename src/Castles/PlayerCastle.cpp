@@ -78,10 +78,6 @@ constexpr double kHaxCooldown = 3;
 constexpr int kUpgradeButtonWidth = 40, kUpgradeButtonHeight = 43;
 constexpr double kUpgradeButtonGap = 10;
 
-void showCursor(platform::Cursor cursor) {
-  if (Defines::stage) Defines::stage->setCursor(cursor);
-}
-
 }  // namespace
 
 PlayerCastle::PlayerCastle(platform::Container* mainMC, double spawnX, double spawnY, platform::ColorTransform color,
@@ -199,10 +195,7 @@ bool PlayerCastle::unitButtonHandler(unsigned unitID, bool cheat) { return train
 void PlayerCastle::addMenuButtons() {
   platform::Container& area = *sprite;
   area.on(platform::MouseEventType::Down, [this](const platform::MouseEvent&) { menuUpgradeHandler(); });
-  area.on(platform::MouseEventType::Over, [this](const platform::MouseEvent&) {
-    if (sprite && sprite->mouseEnabled()) showCursor(platform::Cursor::Hand);
-  });
-  area.on(platform::MouseEventType::Out, [](const platform::MouseEvent&) { showCursor(platform::Cursor::Arrow); });
+  Defines::handCursorOver(area);
   menu.addFrame();
   for (unsigned id = UPGRADE_WARRIOR_1; id <= UPGRADE_CROSSBOWMAN_2; ++id) {
     upgradeLine(id)->sprite->on(platform::MouseEventType::Down,

@@ -105,14 +105,13 @@ void ScriptRunner::select(const LevelData::Script& list, State exit) {
 // strictly below the lower one; a fraction on a threshold never draws.
 void ScriptRunner::rollDetour() {
   const double h = player_.healthFraction();
-  auto draw = [] { return platform::services().random->next(); };
   if (h > level_.iaDangerHPPercent && h < level_.iaWarningHPPercent) {
-    if (draw() < level_.iaWarningChance) {
+    if (platform::random01() < level_.iaWarningChance) {
       loopLastIndex = commandIndex;
       state = State::EnterWarning;
     }
   } else if (h < level_.iaDangerHPPercent) {
-    if (draw() < level_.iaDangerChance) {
+    if (platform::random01() < level_.iaDangerChance) {
       loopLastIndex = commandIndex;
       state = State::EnterDanger;
     }

@@ -27,7 +27,7 @@ void Animated::play(std::string_view animName, bool force, bool randomIndex) {
     animationFinished = anim.delay <= 0;
     const int entries = static_cast<int>(anim.frames.size());
     if (randomIndex && entries > 0) {
-      currentFrame = std::min(entries - 1, static_cast<int>(platform::services().random->next() * entries));
+      currentFrame = std::min(entries - 1, static_cast<int>(platform::random01() * entries));
     }
     if (entries > 0) currentIndex = anim.frames[static_cast<std::size_t>(currentFrame)];
     return;

@@ -83,13 +83,15 @@ void Defines::goToMoreGames() {
   }
 }
 
+void Defines::showCursor(platform::Cursor cursor) {
+  if (stage) stage->setCursor(cursor);
+}
+
 void Defines::handCursorOver(platform::DisplayObject& target) {
   target.on(platform::MouseEventType::Over, [&target](const platform::MouseEvent&) {
-    if (stage && target.mouseEnabled()) stage->setCursor(platform::Cursor::Hand);
+    if (target.mouseEnabled()) showCursor(platform::Cursor::Hand);
   });
-  target.on(platform::MouseEventType::Out, [](const platform::MouseEvent&) {
-    if (stage) stage->setCursor(platform::Cursor::Arrow);
-  });
+  target.on(platform::MouseEventType::Out, [](const platform::MouseEvent&) { showCursor(platform::Cursor::Arrow); });
 }
 
 void Defines::cleanMovieClip(platform::Container* layer) {

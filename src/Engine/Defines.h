@@ -17,6 +17,7 @@
 namespace platform {
 class PortalClient;
 class Stage;
+enum class Cursor;
 }  // namespace platform
 
 class Game;
@@ -159,6 +160,8 @@ class Defines {
   static void goToVornAndroid();
   static void goToMoreGames();
 
+  // The pointer's look, while there is a stage to show it.
+  static void showCursor(platform::Cursor cursor);
   // The pointer turns into a hand over `target` while it takes the mouse, and
   // back into the arrow when it leaves.
   static void handCursorOver(platform::DisplayObject& target);

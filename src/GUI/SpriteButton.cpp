@@ -8,10 +8,6 @@ namespace {
 
 constexpr double kClickSoundDelay = 0.01;
 
-void showCursor(platform::Cursor cursor) {
-  if (Defines::stage) Defines::stage->setCursor(cursor);
-}
-
 }  // namespace
 
 SpriteButton::SpriteButton(platform::Container* mainMC, std::function<void()> callback, const PictureAsset& image,
@@ -40,10 +36,10 @@ void SpriteButton::onClickedHandler(const platform::MouseEvent&) {
 }
 
 void SpriteButton::onOverHandler(const platform::MouseEvent&) {
-  if (_enabled) showCursor(platform::Cursor::Hand);
+  if (_enabled) Defines::showCursor(platform::Cursor::Hand);
 }
 
-void SpriteButton::onOutHandler(const platform::MouseEvent&) { showCursor(platform::Cursor::Arrow); }
+void SpriteButton::onOutHandler(const platform::MouseEvent&) { Defines::showCursor(platform::Cursor::Arrow); }
 
 void SpriteButton::setEnabled(bool value) {
   if (value == _enabled) return;

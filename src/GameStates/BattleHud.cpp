@@ -130,15 +130,14 @@ void BattleHud::createUI(const LevelData& level, BattleLayers& layers) {
   platform::Container& sound = *soundButton.sprite;
   sound.on(platform::MouseEventType::Click, [](const platform::MouseEvent&) { Defines::muteSound(); });
   sound.on(platform::MouseEventType::Over, [this](const platform::MouseEvent&) { onSoundOverHandler(); });
-  sound.on(platform::MouseEventType::Out, [](const platform::MouseEvent&) {
-    if (Defines::stage) Defines::stage->setCursor(platform::Cursor::Arrow);
-  });
+  sound.on(platform::MouseEventType::Out,
+           [](const platform::MouseEvent&) { Defines::showCursor(platform::Cursor::Arrow); });
   layers.uiMCBack.addChild(sound);
 }
 
 void BattleHud::onSoundOverHandler() {
   const platform::Container* container = soundButton.sprite.get();
-  if (Defines::stage && container && container->mouseEnabled()) Defines::stage->setCursor(platform::Cursor::Hand);
+  if (container && container->mouseEnabled()) Defines::showCursor(platform::Cursor::Hand);
 }
 
 void BattleHud::updateButtons() {

@@ -9,8 +9,6 @@ namespace {
 constexpr int kBirdWidth = 8, kBirdHeight = 9;
 constexpr int kBloodWidth = 57, kBloodHeight = 56;
 
-double random01() { return platform::services().random->next(); }
-
 }  // namespace
 
 Bird::Bird(platform::Container* layer, int limitXValue, int limitYValue, unsigned side)
@@ -27,8 +25,8 @@ void Bird::init() {
   state = Flight::Flying;
   setVisible(true);
   finished = false;
-  velocityX = 55 + random01() * 30;
-  velocityY = -45 - random01() * 15;
+  velocityX = 55 + platform::random01() * 30;
+  velocityY = -45 - platform::random01() * 15;
 }
 
 void Bird::update() {

@@ -113,8 +113,8 @@ void LogoState::createBirds() {
   for (int i = 0; i < kBirds; ++i) {
     auto bird = std::make_unique<Bird>(mainMC, limitX, limitY);
     bird->init();
-    bird->setX(-50 + platform::services().random->next() * 200);
-    bird->setY(1000 + platform::services().random->next() * 30);
+    bird->setX(-50 + platform::random01() * 200);
+    bird->setY(1000 + platform::random01() * 30);
     backgroundMC_->addChild(*bird->sprite);
     birds.push_back(std::move(bird));
   }
@@ -129,13 +129,9 @@ bool LogoState::birdsFinished() const {
 
 void LogoState::gotoMenuState() { Defines::setState(std::make_unique<MenuState>(mainMC, MenuState::TYPE_BACK)); }
 
-void LogoState::onLogoOverHandler() {
-  if (Defines::stage) Defines::stage->setCursor(platform::Cursor::Hand);
-}
+void LogoState::onLogoOverHandler() { Defines::showCursor(platform::Cursor::Hand); }
 
-void LogoState::onLogoOutHandler() {
-  if (Defines::stage) Defines::stage->setCursor(platform::Cursor::Arrow);
-}
+void LogoState::onLogoOutHandler() { Defines::showCursor(platform::Cursor::Arrow); }
 
 void LogoState::destroy() {
   platform::Tweens::global().killTweensOf(this);

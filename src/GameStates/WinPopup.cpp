@@ -38,8 +38,6 @@ constexpr double kFireworkBand = 200;  // the fireworks keep this far above the 
 constexpr int kClockProperty = platform::kUserProperty + 1;
 constexpr int kPointsProperty = platform::kUserProperty + 2;
 
-double random01() { return platform::services().random->next(); }
-
 // The level of the battle on screen, if a battle is on screen.
 const LevelData* battleLevel() {
   GameState* screen = Defines::host ? Defines::host->currentState() : nullptr;
@@ -63,7 +61,7 @@ WinPopup::WinPopup(platform::Container* mainMC, platform::Container* layer, std:
   }
   for (int i = 0; i < FIGURES; ++i) {
     auto figure = makePicture(mcToAdd, ResourcePool::ImgYouWinChar, 0, Defines::stageHeight);
-    figure->setX(-figure->width() - Defines::stageWidth / 2 + random01() * Defines::stageWidth);
+    figure->setX(-figure->width() - Defines::stageWidth / 2 + platform::random01() * Defines::stageWidth);
     jumpingNPCS.push_back(std::move(figure));
   }
   okButton = makeTitleButton(mainMC, mcToAdd, "CONTINUE", [this] {
@@ -182,9 +180,9 @@ void WinPopup::launchFigure() {
   timer = 0;
   timerTick = kFigurePeriod;
   SpriteBitmap& figure = *jumpingNPCS[static_cast<std::size_t>(counter)];
-  figure.velocityX = 300 + random01() * 500;
-  figure.velocityY = -(750 + random01() * 500);
-  figure.accelerationY = 1000 + random01() * 1000;
+  figure.velocityX = 300 + platform::random01() * 500;
+  figure.velocityY = -(750 + platform::random01() * 500);
+  figure.accelerationY = 1000 + platform::random01() * 1000;
   if (counter > kFadeInFromLeap && !okButton->visible()) {
     fadeIn({okButton.get(), ostravelleButton.get()}, kFadeSeconds, [this] { buttonFinished(); });
     if (timeText) {
@@ -206,8 +204,8 @@ void WinPopup::launchFirework() {
   timerF = 0;
   timerTickF = kFireworkPeriod;
   Firework& firework = *fireworks[static_cast<std::size_t>(counterF)];
-  firework.setX(random01() * (Defines::stageWidth - firework.width()));
-  firework.setY(random01() * (Defines::stageHeight - kFireworkBand) - firework.height());
+  firework.setX(platform::random01() * (Defines::stageWidth - firework.width()));
+  firework.setY(platform::random01() * (Defines::stageHeight - kFireworkBand) - firework.height());
   firework.startAnimation();
   counterF = (counterF + 1) % FIREWORKS;
 }

@@ -29,4 +29,6 @@ void log(std::string_view text) {
   if (LogSink* sink = services().log) sink->line(text);
 }
 
+double random01() { return services().random->next(); }
+
 }  // namespace platform

@@ -82,7 +82,7 @@ void JackInTheBox::destroy() {
 // Six times a uniform number, rounded half up: the two ends get half a band
 // each, so Call of Duty and Freeze come up half as often as the other five.
 void JackInTheBox::draw() {
-  const double pick = static_cast<double>(SUB_SPELLS - 1) * platform::services().random->next();
+  const double pick = static_cast<double>(SUB_SPELLS - 1) * platform::random01();
   spellIndex = static_cast<unsigned>(std::floor(pick + 0.5));
   box_.spellID = spellIndex;
 }

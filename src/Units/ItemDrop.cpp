@@ -18,8 +18,6 @@ constexpr double kGravity = 300, kMaxFall = 300;
 constexpr double kCollectDrag = 300;
 constexpr double kCap = 999;  // food, wood and mineral stop here
 
-double draw() { return platform::services().random->next(); }
-
 }  // namespace
 
 ItemDrop::ItemDrop(platform::Container* mainMC, unsigned owner) : SpriteBitmap(mainMC, owner) {
@@ -38,7 +36,7 @@ void ItemDrop::init() {
 bool ItemDrop::setRandomDrop() {
   const int entries = dropChance ? static_cast<int>(dropChance->size()) : 0;
   if (entries == 0) return false;
-  currentDrop = static_cast<unsigned>((entries - 1) * draw());
+  currentDrop = static_cast<unsigned>((entries - 1) * platform::random01());
   const unsigned drawn = kind();
   if (drawn > MANA) return false;
   setFrame(static_cast<int>(drawn), true);
@@ -54,10 +52,10 @@ void ItemDrop::dropItem(double dropX, double dropY, bool dropSide) {
   }
   setX(dropX);
   setY(dropY - 1);
-  velocityY = -(kThrowUp + kThrowUpSpread * draw());
+  velocityY = -(kThrowUp + kThrowUpSpread * platform::random01());
   accelerationY = kGravity;
   maxVelocityY = kMaxFall;
-  const double side = kThrowSide + kThrowSideSpread * draw();
+  const double side = kThrowSide + kThrowSideSpread * platform::random01();
   velocityX = dropSide == LEFT ? side : -side;
   setVisible(true);
   timer = 0;

@@ -17,8 +17,6 @@ constexpr double kGraveStandingTime = 25;
 // so a unit ends lower than it aimed, by less than this on the longest march.
 constexpr double kMarchCreep = 18;
 
-double draw() { return platform::services().random->next(); }
-
 }  // namespace
 
 Unit::Unit(platform::Container* mainMC, platform::ColorTransform clothesColor, unsigned owner, const UnitStats& stats)
@@ -33,7 +31,8 @@ Unit::Unit(platform::Container* mainMC, platform::ColorTransform clothesColor, u
   addAnimation("standby", {look.standby}, 60, true);
   addAnimation("walk", frameList(look.walk), look.walkRate, true);
   // A spread of rates is drawn once, so the object keeps its pace for good.
-  const double attackRate = look.attackRate + (look.attackRateSpread > 0 ? look.attackRateSpread * draw() : 0);
+  const double attackRate =
+      look.attackRate + (look.attackRateSpread > 0 ? look.attackRateSpread * platform::random01() : 0);
   addAnimation("attack", frameList(look.attack), attackRate, false);
   if (sprite) sprite->setMouseEnabled(false), sprite->setMouseChildren(false);
 }
@@ -263,7 +262,7 @@ void Unit::reaimForSpeed() {
 
 void Unit::playSound(const SoundPick& pick) const {
   if (pick.count <= 0 || (pick.playerSideOnly && !isAlly())) return;
-  const int index = pick.count > 1 ? static_cast<int>((pick.count - 0.01) * draw()) : 0;
+  const int index = pick.count > 1 ? static_cast<int>((pick.count - 0.01) * platform::random01()) : 0;
   if (Defines::sc) Defines::sc->play(Defines::sc->*pick.sounds[static_cast<std::size_t>(index)], 0.1);
 }
 

@@ -152,8 +152,6 @@ class Unit : public EntitySprite {
   void reaimForSpeed();
   UpMovingText* getRedText(std::string_view text);
   ItemDrop* getItem();
-  // How the game rounds what it counts and shows: halves upwards.
-  static double roundHalfUp(double value) { return std::floor(value + 0.5); }
 
   // The fight, one step a frame under each order, and what follows it
   // whatever the order. Under the attack order the unit marches, besieges the

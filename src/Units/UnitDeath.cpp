@@ -7,6 +7,7 @@
 #include "Engine/SoundCollection.h"
 #include "Engine/Tick.h"
 #include "Units/Unit.h"
+#include "Utils/Math/NumberUtils.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr SoundPick kRaisedSound{{&SoundCollection::aaahhh}, 1};
 // A stronger unit spills more: its health, damage, luck and pace all count.
 int Unit::lootCount() const {
   return static_cast<int>(
-      roundHalfUp(maxHealth() / 25 + damage() / 5 + (crit() + dodge()) / 2 * 10 + (5 - attackTick())));
+      NumberUtils::roundHalfUp(maxHealth() / 25 + damage() / 5 + (crit() + dodge()) / 2 * 10 + (5 - attackTick())));
 }
 
 void Unit::kill(bool instaRecycle) {

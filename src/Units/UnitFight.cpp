@@ -10,6 +10,7 @@
 #include "Platform/Services.h"
 #include "Units/RisingNumber.h"
 #include "Units/Unit.h"
+#include "Utils/Math/NumberUtils.h"
 #include "Utils/MovieClip/MovieClipUtils.h"
 
 namespace {
@@ -20,8 +21,6 @@ constexpr double kCritTextScale = 2;
 
 constexpr SoundPick kDodgeSounds{{&SoundCollection::dodge1, &SoundCollection::dodge2}, 2};
 constexpr SoundPick kCriticalSound{{&SoundCollection::critical}, 1};
-
-double draw() { return platform::services().random->next(); }
 
 }  // namespace
 
@@ -149,7 +148,7 @@ void Unit::hurt(double damage, SpriteBasic* whoHurtMe, bool crit) {
   if (!alive) return;
   auto* attacker = dynamic_cast<Unit*>(whoHurtMe);
   if (attacker && status == DEFEND && isOnFriendlyCastle() && !target) target = attacker;
-  if (attacker && draw() < (dodge() + attacker->inaccuracy()) / 2) {
+  if (attacker && platform::random01() < (dodge() + attacker->inaccuracy()) / 2) {
     showText("DODGE", 1);
     playSound(kDodgeSounds);
     return;
@@ -158,7 +157,8 @@ void Unit::hurt(double damage, SpriteBasic* whoHurtMe, bool crit) {
   SpriteBitmap::hurt(damage, whoHurtMe, crit);
   accessories.healthBar.setBarValue(health());
   char digits[24];
-  const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(roundHalfUp(damage)));
+  const auto written =
+      std::to_chars(digits, digits + sizeof digits, static_cast<long long>(NumberUtils::roundHalfUp(damage)));
   showText(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)), crit ? kCritTextScale : 1);
 }
 
@@ -180,7 +180,7 @@ UpMovingText* Unit::getRedText(std::string_view text) {
 
 void Unit::critHurt(double damage, SpriteBitmap* victim) {
   if (!victim) return;
-  const bool critical = draw() < crit();
+  const bool critical = platform::random01() < crit();
   if (critical) {
     playSound(kCriticalSound);
     damage *= CRIT_MULT;

@@ -5,6 +5,7 @@
 #include "Engine/SoundCollection.h"
 #include "Engine/Tick.h"
 #include "Units/Unit.h"
+#include "Utils/Math/NumberUtils.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void Unit::stepEffectTimers() {
   if (stunControlEffect && (stunControlTimer += step) > Effects::Freeze::DURATION) stunControl(false);
   if (countdownOfDoomEffect) {
     countdownOfDoomTimer += step;
-    const double left = roundHalfUp(Effects::CountdownOfDoom::DURATION - countdownOfDoomTimer);
+    const double left = NumberUtils::roundHalfUp(Effects::CountdownOfDoom::DURATION - countdownOfDoomTimer);
     accessories.countdownSkull.setText(std::to_string(static_cast<int>(left)));
     if (countdownOfDoomTimer > Effects::CountdownOfDoom::DURATION) {
       countdownOfDoom(false);
