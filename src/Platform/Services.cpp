@@ -29,6 +29,9 @@ void log(std::string_view text) {
   if (LogSink* sink = services().log) sink->line(text);
 }
 
-double random01() { return services().random->next(); }
+double random01() {
+  Random* source = services().random;
+  return source ? source->next() : 0;
+}
 
 }  // namespace platform

@@ -117,7 +117,7 @@ struct Services {
 Services& services();
 // Writes one line to the log (standard error on the desktop).
 void log(std::string_view text);
-// A draw of the random source in force: uniform in [0, 1).
+// A draw of the random source in force: uniform in [0, 1); 0 before the platform starts.
 double random01();
 
 }  // namespace platform
