@@ -26,6 +26,11 @@
 #include "Platform/Tween.h"
 #include "Platform/Window.h"
 
+// What the page's scripts below hand back, as the numbers they write: the status
+// of vornholm_storage_read, and the outcome of vornholm_load_client.
+enum class StoredRead : int { Found = 0, Missing = 1, Blocked = 2 };
+enum class ClientOutcome : int { Connected = 0, NotLoaded = 1, Refused = 2, NoConnection = 3 };
+
 // clang-format off
 EM_JS(char*, vornholm_storage_read, (const char* name, int* status), {
   try {
@@ -141,8 +146,8 @@ class PageStorage final : public Storage {
   ReadResult read(std::string_view name, std::string& out) override {
     int status = 0;
     char* text = vornholm_storage_read(std::string(name).c_str(), &status);
-    if (status == 1) return ReadResult::Missing;
-    if (status == 2) {
+    if (status == static_cast<int>(StoredRead::Missing)) return ReadResult::Missing;
+    if (status == static_cast<int>(StoredRead::Blocked)) {
       log("the page's storage cannot be read; progress is kept for this visit only");
       return ReadResult::Missing;
     }
@@ -223,16 +228,26 @@ class PageLoader final : public Loader {
 
   static PageLoader* current;
 
-  void clientOutcome(int id, int code, std::string message) {
+  void clientOutcome(int id, ClientOutcome outcome, std::string message) {
     const auto it = modules_.find(id);
     if (it == modules_.end()) return;
     auto callbacks = std::move(it->second);
     modules_.erase(it);
-    ready_.push_back([callbacks = std::move(callbacks), code, message = std::move(message)] {
-      if (code == 1 && callbacks.ioError) callbacks.ioError(message);
-      if (code == 2 && callbacks.securityError) callbacks.securityError(message);
-      if ((code == 0 || code == 3) && callbacks.complete) {
-        callbacks.complete(std::make_shared<PagePortalClient>(code == 0, message));
+    ready_.push_back([callbacks = std::move(callbacks), outcome, message = std::move(message)] {
+      switch (outcome) {
+        case ClientOutcome::NotLoaded:
+          if (callbacks.ioError) callbacks.ioError(message);
+          break;
+        case ClientOutcome::Refused:
+          if (callbacks.securityError) callbacks.securityError(message);
+          break;
+        case ClientOutcome::Connected:
+        case ClientOutcome::NoConnection:
+          // A client that loaded but did not connect still answers, as a disconnected one.
+          if (callbacks.complete) {
+            callbacks.complete(std::make_shared<PagePortalClient>(outcome == ClientOutcome::Connected, message));
+          }
+          break;
       }
     });
   }
@@ -387,5 +402,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE double vornholm_test_frames() {
 #endif
 
 extern "C" EMSCRIPTEN_KEEPALIVE void vornholm_client_outcome(int id, int code, const char* message) {
-  if (platform::PageLoader::current) platform::PageLoader::current->clientOutcome(id, code, message ? message : "");
+  if (platform::PageLoader::current) {
+    platform::PageLoader::current->clientOutcome(id, static_cast<ClientOutcome>(code), message ? message : "");
+  }
 }
