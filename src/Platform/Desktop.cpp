@@ -171,15 +171,12 @@ int runProgram(const ProgramFactory& make) {
     std::fprintf(stderr, "vornholm: %s\n", error.c_str());
     return 1;
   }
-  std::unique_ptr<Mixer> mixer = openSdlMixer();
-  if (!mixer) mixer = makeSilentMixer();
+  std::unique_ptr<Mixer> mixer = openMixerOrSilence();
   services().mixer = mixer.get();
   {
     std::unique_ptr<Program> program = make();
     FrameLoop loop(*window, program->stage(), Tweens::global());
-    loop.run({.frame = [&] { program->frame(); },
-              .focusLost = [&] { program->focusLost(); },
-              .focusGained = [&] { program->focusGained(); }});
+    loop.run(hooksOf(*program));
   }
   services().mixer = nullptr;
   mixer.reset();

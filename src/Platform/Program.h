@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "Platform/FrameLoop.h"
+
 namespace platform {
 
 class Stage;
@@ -20,6 +22,13 @@ class Program {
 };
 
 using ProgramFactory = std::function<std::unique_ptr<Program>()>;
+
+// The frame loop's hooks that drive the program.
+inline FrameHooks hooksOf(Program& program) {
+  return {.frame = [&program] { program.frame(); },
+          .focusLost = [&program] { program.focusLost(); },
+          .focusGained = [&program] { program.focusGained(); }};
+}
 
 // Runs the program until its window is closed (the desktop) or for as long as
 // its page lives (the browser). The exit status.

@@ -154,4 +154,9 @@ std::unique_ptr<Mixer> openSdlMixer() {
 
 std::unique_ptr<Mixer> makeSilentMixer() { return std::make_unique<SilentMixer>(); }
 
+std::unique_ptr<Mixer> openMixerOrSilence() {
+  std::unique_ptr<Mixer> mixer = openSdlMixer();
+  return mixer ? std::move(mixer) : makeSilentMixer();
+}
+
 }  // namespace platform

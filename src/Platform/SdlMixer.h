@@ -13,5 +13,8 @@ namespace platform {
 std::unique_ptr<Mixer> openSdlMixer();
 // A mixer that plays nothing and remembers what it was asked to.
 std::unique_ptr<Mixer> makeSilentMixer();
+// The real mixer, or the silent one when there is no sound device: the game
+// plays on either way.
+std::unique_ptr<Mixer> openMixerOrSilence();
 
 }  // namespace platform

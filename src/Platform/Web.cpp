@@ -375,16 +375,13 @@ int runProgram(const ProgramFactory& make) {
     return 1;
   }
   // Browsers let sound start only after a click; the mixer waits for it.
-  page->mixer = openSdlMixer();
-  if (!page->mixer) page->mixer = makeSilentMixer();
+  page->mixer = openMixerOrSilence();
   s.mixer = page->mixer.get();
   emscripten_async_wget2_data("vornholm-assets.tar", "GET", "", nullptr, 1, &archiveLoaded, &archiveFailed,
                               &archiveProgress);
   page->program = make();
   page->loop = std::make_unique<FrameLoop>(*page->window, page->program->stage(), Tweens::global());
-  page->hooks = {.frame = [] { page->program->frame(); },
-                 .focusLost = [] { page->program->focusLost(); },
-                 .focusGained = [] { page->program->focusGained(); }};
+  page->hooks = hooksOf(*page->program);
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, &visibilityChanged);
   page->last = emscripten_get_now();
   emscripten_set_main_loop(&pageFrame, 0, 1);
