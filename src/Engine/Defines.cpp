@@ -7,6 +7,7 @@
 
 #include "Engine/ESound.h"
 #include "Engine/GameState.h"
+#include "Engine/ResourcePool.h"
 #include "Engine/Settings.h"
 #include "Platform/Services.h"
 #include "Platform/Stage.h"
@@ -98,6 +99,8 @@ void Defines::cleanMovieClip(platform::Container* layer) {
   if (!layer) return;
   while (layer->numChildren() > 0) layer->removeChildAt(0);
 }
+
+void Defines::playMenuTrack() { setTrack(ResourcePool::SndMusicMenu, true, 0.5, 0, 999); }
 
 void Defines::setTrack(const SoundAsset& so, bool autoPlay, double vol, double start, int times) {
   track.reset();  // stops the old music first, so at most one track plays

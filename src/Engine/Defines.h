@@ -175,6 +175,8 @@ class Defines {
 
   // Music and mute (the sound operations live beside the sound collection).
   static void setTrack(const SoundAsset& so, bool autoPlay = true, double vol = 1, double start = 0, int times = 1);
+  // The tune of the menus and the story, at half volume, played over and over.
+  static void playMenuTrack();
   static ESound* getTrack();
   static void muteSound();
   static void pausedSound(bool value);

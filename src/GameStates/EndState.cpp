@@ -54,7 +54,7 @@ EndState::EndState(platform::Container* mainMC) : GameState(mainMC) {}
 
 void EndState::init() {
   if (Defines::stage) Defines::stage->setBackgroundColor(0x000000);
-  Defines::setTrack(ResourcePool::SndMusicMenu, true, 0.5, 0, 999);
+  Defines::playMenuTrack();
   allMC = std::make_unique<platform::Container>();
   topMC = std::make_unique<platform::Container>();
   kingAlexMC = std::make_unique<platform::Container>();

@@ -25,7 +25,7 @@ IntroState::IntroState(platform::Container* mainMC) : GameState(mainMC) {}
 
 void IntroState::init() {
   if (Defines::stage) Defines::stage->setBackgroundColor(0x000000);
-  Defines::setTrack(ResourcePool::SndMusicMenu, true, 0.5, 0, 999);
+  Defines::playMenuTrack();
   allMC = std::make_unique<platform::Container>();
   backgroundMC = std::make_unique<platform::Container>();
   mainMC->addChild(*allMC);

@@ -80,7 +80,7 @@ void LogoState::fadeStart() {
   tweens.delayedCall(
       0.5f, [this] { fadeEnd(); }, this);
   if (Defines::distributionMode != Defines::OSTRAVELLE_DISTRIBUTION_MODE) {
-    Defines::setTrack(ResourcePool::SndMusicMenu, true, 0.5, 0, 999);
+    Defines::playMenuTrack();
   }
 }
 

@@ -60,7 +60,7 @@ MenuSelectStage::MenuSelectStage(platform::Container* mainMC) : GameState(mainMC
 
 void MenuSelectStage::init() {
   if (Defines::stage) Defines::stage->setBackgroundColor(0x000000);
-  Defines::setTrack(R::SndMusicMenu, true, 0.5, 0, 999);
+  Defines::playMenuTrack();
   levelData.reset();
   mapMC = std::make_unique<platform::Container>();
   rollOverMC = std::make_unique<platform::Container>();

@@ -10,7 +10,7 @@ MenuState::MenuState(platform::Container* mainMC, unsigned typeValue) : MenuScre
 void MenuState::init() {
   addBackdrop(true);
   const bool back = type == TYPE_BACK;
-  if (!back) Defines::setTrack(ResourcePool::SndMusicMenu, true, 0.5, 0, 999);
+  if (!back) Defines::playMenuTrack();
   playButton = makeTitleButton(mainMC, mainMC, "PLAY", [this] { playHandler(); });
   moreGamesButton = makeTitleButton(mainMC, mainMC, "MORE GAMES", [this] { moreGamesHandler(); });
   creditButton = makeTitleButton(mainMC, mainMC, "CREDITS", [this] { creditsHandler(); });

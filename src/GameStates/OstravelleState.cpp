@@ -41,7 +41,7 @@ void OstravelleState::update() {
   switch (state) {
     case SplashStep::Start:
       logo->play("start");
-      Defines::setTrack(ResourcePool::SndMusicMenu, true, 0.5, 0, 999);
+      Defines::playMenuTrack();
       logo->movieClip->setMouseEnabled(true);
       logo->movieClip->setMouseChildren(true);
       logo->movieClip->setVisible(true);
