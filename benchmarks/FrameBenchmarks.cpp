@@ -2,7 +2,8 @@
 // fullest, its logic alone, drawn, under the heaviest spell and with armies of
 // growing size. Each runs a fixed number of frames of one battle set up once;
 // what happens between frames (training back the fallen, healing the castles,
-// casting the spell again) is not timed.
+// casting the spell again) is not timed. Every benchmark runs five times over,
+// all on the wall clock, so that the summary can take the middle run of each.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr int kFrames = 600;
+constexpr int kRepetitions = 5;
 constexpr double kWarmUpSeconds = 90;
 
 // Counters every battle benchmark reports, as averages over its frames. A
@@ -104,12 +106,19 @@ void armyOfSize(benchmark::State& state, bool draw) {
 }
 
 void frameBenchmark(benchmark::internal::Benchmark* b) {
-  b->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+  b->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
+  b->ReportAggregatesOnly(true);
 }
 
 }  // namespace
 
-BENCHMARK(referenceScene)->Name(bench::kReference)->Iterations(kFrames * 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(referenceScene)
+    ->Name(bench::kReference)
+    ->Iterations(kFrames * 4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(lastBattle, logic, false)->Name(bench::kLogic)->Apply(frameBenchmark);
 BENCHMARK_CAPTURE(lastBattle, frame, true)->Name(bench::kFrame)->Apply(frameBenchmark);
 BENCHMARK(lastBattleUnderSpell)->Name(bench::kUnderSpell)->Apply(frameBenchmark);

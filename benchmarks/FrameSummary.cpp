@@ -21,8 +21,16 @@ void FrameSummary::ReportRuns(const std::vector<Run>& runs) {
     std::string name = run.run_name.function_name;
     if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
     Result& result = results_[name];
-    result.milliseconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
-    for (const auto& [counter, value] : run.counters) result.counters[counter] = value;
+    // Run several times, a benchmark's time is its median run's, which a burst of
+    // other work on the machine moves least, and its counters are the mean's, so
+    // that a single run that allocated still shows.
+    const bool single = run.run_type == Run::RT_Iteration;
+    if (single || run.aggregate_name == "median") {
+      result.milliseconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+    }
+    if (single || run.aggregate_name == "mean") {
+      for (const auto& [counter, value] : run.counters) result.counters[counter] = value;
+    }
   }
 }
 
