@@ -18,8 +18,8 @@ std::map<std::string_view, platform::Mixer::SoundId>& prepared() {
 
 }  // namespace
 
-ESound::ESound(const SoundAsset& so, bool autoPlay, double vol, double start, int times)
-    : asset_(so), startTime_(start), times_(times), volume_(vol) {
+ESound::ESound(const SoundAsset& so, bool autoPlay, double vol, double start, int times, bool persistent)
+    : asset_(so), startTime_(start), times_(times), persistent_(persistent), volume_(vol) {
   sound_ = prepare(so);
   if (autoPlay) play();
 }
@@ -45,7 +45,9 @@ ESound::~ESound() {
 }
 
 void ESound::play() {
-  channel_ = mixer() && sound_ >= 0 ? mixer()->play(sound_, startTime_, times_) : platform::Mixer::kNoChannel;
+  // The mixer repeats a persistent sound itself, so nothing has to watch for its end.
+  const int times = persistent_ ? platform::Mixer::kForever : times_;
+  channel_ = mixer() && sound_ >= 0 ? mixer()->play(sound_, startTime_, times) : platform::Mixer::kNoChannel;
   if (channel_ == platform::Mixer::kNoChannel) {
     platform::log("soundChannel not available");
     return;

@@ -7,8 +7,10 @@
 
 class ESound {
  public:
-  // `times` plays the sound that many times in a row (0 and 1: once).
-  explicit ESound(const SoundAsset& so, bool autoPlay = true, double vol = 1, double start = 0, int times = 1);
+  // `times` plays the sound that many times in a row (0 and 1: once);
+  // `persistent` plays it again each time it ends, until it is stopped.
+  explicit ESound(const SoundAsset& so, bool autoPlay = true, double vol = 1, double start = 0, int times = 1,
+                  bool persistent = false);
   ~ESound();
   ESound(const ESound&) = delete;
   ESound& operator=(const ESound&) = delete;
@@ -32,6 +34,7 @@ class ESound {
   platform::Mixer::ChannelId channel_ = platform::Mixer::kNoChannel;
   double startTime_;
   int times_;
+  bool persistent_;
   double volume_;
 
   static constexpr double kGlobalVolume = 1;

@@ -69,13 +69,14 @@ class SdlMixer final : public Mixer {
   ChannelId play(SoundId sound, double startSeconds, int times) override {
     if (sound < 0 || sound >= static_cast<SoundId>(sounds_.size())) return kNoChannel;
     const Sound& s = sounds_[static_cast<std::size_t>(sound)];
+    const bool forever = times == kForever;
     const int count = std::max(1, times);
     if (s.music) {
-      if (Mix_PlayMusic(s.music, count) != 0) return kNoChannel;
+      if (Mix_PlayMusic(s.music, forever ? -1 : count) != 0) return kNoChannel;
       if (startSeconds > 0) Mix_SetMusicPosition(startSeconds);
       return makeId(kMusicChannel, ++musicGeneration_);
     }
-    const int channel = Mix_PlayChannel(-1, s.chunk, count - 1);
+    const int channel = Mix_PlayChannel(-1, s.chunk, forever ? -1 : count - 1);
     if (channel < 0 || channel >= kChannels) return kNoChannel;
     return makeId(channel, ++generations_[static_cast<std::size_t>(channel)]);
   }

@@ -85,11 +85,14 @@ class Mixer {
   using SoundId = int;
   using ChannelId = std::int64_t;
   static constexpr ChannelId kNoChannel = -1;
+  // As `times`: over and over until stopped.
+  static constexpr int kForever = -1;
 
   virtual ~Mixer() = default;
   // Prepares a sound from its Ogg bytes (which must outlive it); music streams.
   virtual SoundId load(std::span<const std::byte> ogg, bool stream) = 0;
-  // Plays from `startSeconds`, `times` times in a row (0 and 1 both once).
+  // Plays from `startSeconds`, `times` times in a row (0 and 1 both once), or
+  // without end for kForever.
   virtual ChannelId play(SoundId sound, double startSeconds, int times) = 0;
   virtual void stop(ChannelId channel) = 0;
   virtual void setVolume(ChannelId channel, double volume) = 0;
