@@ -107,6 +107,24 @@ TEST_P(SpellsOnScreen, EveryBeatOfTheClipIsPlayedAndDrawn) {
   EXPECT_EQ(next, beats.size()) << "the spell ended before beat " << (next < beats.size() ? beats[next] : 0);
 }
 
+// Code starts the figure on its own timeline, and the frame loop moves it on.
+TEST_F(SpellBattle, IronSkinsFigurePlaysOnItsOwnTimeline) {
+  Spell& spell = battleWith(ALLY, Id::SPELL_IRON_SKIN);
+  blue().mana = spell.mana + 1;
+  ASSERT_TRUE(spell.cast());
+  platform::Clip* clip = nullptr;
+  ASSERT_TRUE(runUntil([&] {
+    const auto shown = shownClips();
+    clip = shown.empty() ? nullptr : dynamic_cast<platform::Clip*>(shown.front());
+    return clip && clip->currentFrame() == 30;
+  }));
+  platform::Clip* figure = clip->childClip("brusken");
+  ASSERT_NE(figure, nullptr);
+  EXPECT_TRUE(figure->playing());
+  EXPECT_GE(figure->currentFrame(), 27) << "it started on frame 2 of the clip and plays a frame per frame";
+  EXPECT_GT(drawnOnStage(*figure), 0);
+}
+
 std::string castName(const ::testing::TestParamInfo<SpellsOnScreen::ParamType>& info) {
   return std::string(casts()[std::get<0>(info.param)].name) +
          (std::get<1>(info.param) == ALLY ? "ByPlayer" : "ByComputer");
