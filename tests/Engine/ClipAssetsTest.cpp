@@ -66,6 +66,22 @@ TEST(ClipAssets, JackInTheBoxShowsOneCardPerSpell) {
   EXPECT_EQ(cards.size(), 7u) << "seven different cards";
 }
 
+// The box is never mirrored, so for either caster the card must stand whole in
+// the open field: below the top panels (down to y 120 over the middle) and
+// above the unit bar (from y 420), on every frame that shows it.
+TEST(ClipAssets, JackInTheBoxHoldsTheCardUpInTheOpenField) {
+  platform::Clip clip(assets::clip(ResourcePool::SpellJackInTheBox));
+  platform::Clip* card = clip.childClip("jitbspell");
+  ASSERT_NE(card, nullptr);
+  for (int frame = 60; frame <= 180; ++frame) {
+    clip.gotoAndStop(frame);
+    const platform::Rect r = card->globalTransform().mapRect(card->contentBounds());
+    ASSERT_GE(r.y, 120) << "frame " << frame;
+    ASSERT_LE(r.y + r.h, 420) << "frame " << frame;
+    ASSERT_TRUE(r.x >= 0 && r.x + r.w <= 800) << "frame " << frame;
+  }
+}
+
 // The logo is placed at half its size, so on frame 1 it must be exactly the
 // screen; its button covers it on every frame.
 TEST(ClipAssets, SponsorLogoIsTheScreenAndItsButtonCoversIt) {
