@@ -4,22 +4,24 @@
 // draws the most.
 //
 //   vornholm-filmstrip CLIP.json [FRAME ...] [--out STRIP.png] [--mirror] [--full] [--backdrop PICTURE.png]
-//                      [--play CHILD@FRAME] [--hold CHILD=FRAME] [--centred] [--time]
+//                      [--play CHILD@FRAME] [--hold CHILD=FRAME] [--centred] [--time] [--no-hud]
 //
 // The clip's pictures are read from parts.json and parts/ beside it. Without
 // frames it shows the clip's own "filmstrip" frames, or eight spread over it.
 // Frames are tiles of 400 x 240 (800 x 480 with --full), two to a row, over a
 // neutral field with the lane marked, or over a backdrop picture of the stage's
-// size. --mirror plays it as the enemy casts it: flipped about x 400.
+// size. The clip plays on the spells layer of a real battle, under the battle's
+// own HUD, as a player sees it; --no-hud leaves the HUD out. --mirror plays it
+// as the enemy casts it: flipped about x 400, under the same HUD.
 // Child clips are code's to drive: --play starts one from its frame 1 when the
 // clip enters the given frame, --hold keeps one on a frame. With either, the
 // clip is played from frame 1 as the game plays it, one frame per frame.
 // --centred places a clip drawn about its middle at half its size, as the
-// sponsor's screen places its logo. --time draws every frame of the clip
-// three times more and says how long the slowest took and the mean, with the
-// renderer the window has (off screen, the software one, which draws on this
-// thread). It counts processor time, and each frame by its fastest draw, so
-// that a busy machine does not blur the figure.
+// sponsor's screen places its logo; that screen has no HUD. --time draws every
+// frame of the clip three times more, without the HUD, and says how long the
+// slowest took and the mean, with the renderer the window has (off screen, the
+// software one, which draws on this thread). It counts processor time, and each
+// frame by its fastest draw, so that a busy machine does not blur the figure.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -28,9 +30,11 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "HudBattle.h"
 #include "Platform/Clip.h"
 #include "Platform/ClipCheck.h"
 #include "Platform/ClipPictures.h"
@@ -68,6 +72,7 @@ struct Options {
   bool full = false;
   bool centred = false;
   bool time = false;
+  bool hud = true;
 };
 
 std::optional<std::vector<std::byte>> readFile(const std::string& path) {
@@ -125,6 +130,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
       options.centred = true;
     } else if (arg == "--time") {
       options.time = true;
+    } else if (arg == "--no-hud") {
+      options.hud = false;
     } else if (!arg.empty() && arg[0] == '-') {
       return false;
     } else if (options.clip.empty()) {
@@ -193,10 +200,24 @@ int run(const Options& options) {
   const platform::ClipParseResult parsed = platform::parseClip(*json, pictures.resolver);
   if (!parsed.data) return std::fprintf(stderr, "%s: %s\n", options.clip.c_str(), parsed.error.c_str()), 1;
 
-  std::string error;
-  const auto window = platform::Window::open(platform::Window::Mode::Offscreen, error);
-  if (!window) return std::fprintf(stderr, "%s\n", error.c_str()), 2;
-  platform::Stage stage;
+  // The sponsor's screen, where a centred clip plays, has no battle around it.
+  std::unique_ptr<HudBattle> battle;
+  std::unique_ptr<platform::Window> ownWindow;
+  platform::Stage ownStage;
+  if (options.hud && !options.centred) {
+    try {
+      battle = std::make_unique<HudBattle>();
+    } catch (const std::runtime_error& e) {
+      return std::fprintf(stderr, "the battle HUD: %s\n", e.what()), 2;
+    }
+  } else {
+    std::string error;
+    ownWindow = platform::Window::open(platform::Window::Mode::Offscreen, error);
+    if (!ownWindow) return std::fprintf(stderr, "%s\n", error.c_str()), 2;
+  }
+  platform::Stage& stage = battle ? battle->stage() : ownStage;
+  platform::Window* window = battle ? &battle->window() : ownWindow.get();
+  platform::Container& scene = battle ? battle->spellsLayer() : ownStage.root();
   stage.setBackgroundColor(kField & 0xFFFFFF);
   auto lane = std::make_shared<PixelBuffer>(platform::Stage::kWidth, kLaneBottom - kLaneTop, kLane);
   platform::Image ground(lane);
@@ -208,14 +229,14 @@ int run(const Options& options) {
     ground.setPixels(backdrop);
     ground.setY(0);
   }
-  stage.root().addChild(ground);
+  scene.addChild(ground);
   platform::Clip clip(parsed.data);
   if (options.mirror) {
     clip.setX(platform::Stage::kWidth);
     clip.setScaleX(-1);
   }
   if (options.centred) clip.setPosition(clip.width() / 2, clip.height() / 2);
-  stage.root().addChild(clip);
+  scene.addChild(clip);
   for (const ChildCue& cue : options.cues) {
     platform::Clip* child = clip.childClip(cue.name);
     if (!child) return std::fprintf(stderr, "%s: no child clip %s\n", options.clip.c_str(), cue.name.c_str()), 2;
@@ -259,6 +280,7 @@ int run(const Options& options) {
   if (!sheet.savePng(options.out)) return std::fprintf(stderr, "%s: cannot write\n", options.out.c_str()), 2;
 
   if (options.time) {
+    if (battle) battle->showHud(false);
     double slowest = 0, total = 0;
     int slowestFrame = 1;
     for (int frame = 1; frame <= clip.totalFrames(); ++frame) {
@@ -289,9 +311,10 @@ int run(const Options& options) {
 int main(int argc, char** argv) {
   Options options;
   if (!parseOptions(argc, argv, options)) {
-    std::fprintf(stderr,
-                 "usage: vornholm-filmstrip CLIP.json [FRAME ...] [--out STRIP.png] [--mirror] [--full] "
-                 "[--backdrop PICTURE.png] [--play CHILD@FRAME] [--hold CHILD=FRAME] [--centred] [--time]\n");
+    std::fprintf(
+        stderr,
+        "usage: vornholm-filmstrip CLIP.json [FRAME ...] [--out STRIP.png] [--mirror] [--full] "
+        "[--backdrop PICTURE.png] [--play CHILD@FRAME] [--hold CHILD=FRAME] [--centred] [--time] [--no-hud]\n");
     return 2;
   }
   return run(options);
