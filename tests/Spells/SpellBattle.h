@@ -58,10 +58,14 @@ class SpellBattle : public PlayFixture {
     PlayFixture::SetUp();
     platform::services().mixer = &mixer;
     platform::services().random = &draws;
+    h.afterGameFrame = [this] {
+      if (recordShakes) measureShake();
+    };
   }
   // The recording mixer and the draws go before the game does: the game's
   // sounds and units must not reach them while it is taken down.
   void TearDown() override {
+    h.afterGameFrame = nullptr;
     platform::services().mixer = nullptr;
     platform::services().random = &h.random;
     PlayFixture::TearDown();
@@ -103,16 +107,11 @@ class SpellBattle : public PlayFixture {
     return unit;
   }
 
-  // One frame of the game, with any shake that starts in it measured.
+  // One frame of the program, as the frame loop runs it but not drawn, with any
+  // shake that starts in it measured.
   void frame() {
-    stage.applyInput();
-    loader.poll();
-    clock.advance(kFrame * 1000);
-    h.launcher().frame();
     ++frames;
-    if (recordShakes) measureShake();
-    platform::Tweens::global().advance(static_cast<float>(kFrame));
-    stage.updateHover();
+    h.update();
   }
   double now() const { return frames * kFrame; }
   // Frames until the condition holds; false when it never does within `limit` seconds.

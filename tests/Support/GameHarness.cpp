@@ -89,7 +89,11 @@ GameHarness::~GameHarness() {
 }
 
 platform::FrameHooks GameHarness::hooks() {
-  return {.frame = [this] { launcher_->frame(); },
+  return {.frame =
+              [this] {
+                launcher_->frame();
+                if (afterGameFrame) afterGameFrame();
+              },
           .focusLost = [this] { launcher_->focusLost(); },
           .focusGained = [this] { launcher_->focusGained(); }};
 }

@@ -6,6 +6,7 @@
 // benchmarks drive the same game, off screen or in a real window. A harness
 // that cannot start (no window, no PLAY button) throws std::runtime_error.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -60,6 +61,10 @@ class GameHarness {
   platform::Window& window() { return *window_; }
   Game* game();
   GameState* screen();
+
+  // Runs in every frame right after the game's own work, before playing clips
+  // and tweens move on: a test reads there what the game has just started.
+  std::function<void()> afterGameFrame;
 
   // Every how many frames step() draws the stage: 1 draws each, as on screen;
   // 0 draws none, leaving drawing to the screenshots, which makes long runs of
