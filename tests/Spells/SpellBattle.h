@@ -154,8 +154,10 @@ class SpellBattle : public PlayFixture {
  private:
   // A shake starts with a linear swing from where the layer is to its
   // strength: walk the tween clock in small steps until the swing turns, then
-  // put the layer back at rest for the next one.
+  // put the layer back at rest for the next one. Before the battle there is
+  // no world to shake.
   void measureShake() {
+    if (!Defines::quakeMC) return;
     auto& tweens = platform::Tweens::global();
     platform::Container& world = *Defines::quakeMC;
     if (!tweens.isTweening(&world, platform::kTweenY)) return;

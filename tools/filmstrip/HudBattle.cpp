@@ -38,18 +38,11 @@ HudBattle::~HudBattle() = default;
 
 platform::Container& HudBattle::spellsLayer() { return layers_->spellsMC; }
 
-void HudBattle::showHud(bool shown) {
-  if (shown) {
-    for (platform::Container* hud : hidden_) hud->setVisible(true);
-    hidden_.clear();
-    return;
-  }
+void HudBattle::hideHud() {
   for (platform::Container* hud :
        {&layers_->uiMCBack, &layers_->uiMCTop, &layers_->topEyeCandy, &layers_->upgradeMC, &layers_->winPopupMC,
         &layers_->lossPopupMC, &layers_->resourceMC, &layers_->helpMC, &layers_->frontMC}) {
-    if (!hud->visible()) continue;
     hud->setVisible(false);
-    hidden_.push_back(hud);
   }
 }
 

@@ -5,7 +5,6 @@
 // on the spells layer shows under the battle's own HUD, stacked as the battle
 // stacks it; the HUD stays the game's, so it follows every change to it.
 #include <memory>
-#include <vector>
 
 #include "Platform/Display.h"
 #include "Platform/Stage.h"
@@ -24,8 +23,8 @@ class HudBattle {
 
   // Where a clip goes: the battle's spells layer, below every HUD layer.
   platform::Container& spellsLayer();
-  // Hides every layer above the shaking world, or shows again those that were shown.
-  void showHud(bool shown);
+  // Hides every layer above the shaking world.
+  void hideHud();
 
   platform::Stage& stage();
   platform::Window& window();
@@ -33,5 +32,4 @@ class HudBattle {
  private:
   std::unique_ptr<GameHarness> game_;
   BattleLayers* layers_ = nullptr;
-  std::vector<platform::Container*> hidden_;  // HUD layers that showHud(false) hid
 };

@@ -280,7 +280,7 @@ int run(const Options& options) {
   if (!sheet.savePng(options.out)) return std::fprintf(stderr, "%s: cannot write\n", options.out.c_str()), 2;
 
   if (options.time) {
-    if (battle) battle->showHud(false);
+    if (battle) battle->hideHud();
     double slowest = 0, total = 0;
     int slowestFrame = 1;
     for (int frame = 1; frame <= clip.totalFrames(); ++frame) {
