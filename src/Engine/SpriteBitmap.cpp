@@ -124,8 +124,9 @@ void SpriteBitmap::update() {
 void SpriteBitmap::followPointer() {
   if (recycleMe || !alive || !visible() || !tooltip_ || !tooltip_->visible()) return;
   tooltip_->update();
-  tooltip_->setX(Defines::mouseX + kTooltipOffset);
-  tooltip_->setY(Defines::mouseY + kTooltipOffset);
+  // Beside the pointer, moved left or up just enough to stay whole on the stage.
+  tooltip_->setX(std::min(Defines::mouseX + kTooltipOffset, Defines::stageWidth - tooltip_->coveredWidth()));
+  tooltip_->setY(std::min(Defines::mouseY + kTooltipOffset, Defines::stageHeight - tooltip_->coveredHeight()));
 }
 
 void SpriteBitmap::updateDebugMarkers() {

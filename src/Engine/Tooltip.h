@@ -10,6 +10,9 @@ class Tooltip : public SpriteBitmap {
 
   // Shows the hint unless it is disabled.
   void setVisible(bool value) override { SpriteBitmap::setVisible(value && !disabled); }
+  // What the hint covers from its position, which its host keeps on the stage.
+  virtual double coveredWidth() const = 0;
+  virtual double coveredHeight() const = 0;
 
   bool disabled = false;  // never shows while true
 };

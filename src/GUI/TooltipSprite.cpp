@@ -36,12 +36,16 @@ TooltipSprite::TooltipSprite(platform::Container* mainMC, platform::Container* l
 }
 
 void TooltipSprite::setVisible(bool value) {
-  Tooltip::setVisible(value);
+  Tooltip::setVisible(value && !text.currentText.value_or("").empty());
   const bool shown = visible();
   text.setVisible(shown);
   background.setVisible(shown);
   backgroundShadow.setVisible(shown);
 }
+
+double TooltipSprite::coveredWidth() const { return backgroundWidth + kShadowOffset; }
+
+double TooltipSprite::coveredHeight() const { return backgroundHeight + kShadowOffset; }
 
 void TooltipSprite::setX(double value) {
   Tooltip::setX(value);

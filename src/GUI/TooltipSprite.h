@@ -14,7 +14,11 @@ class TooltipSprite : public Tooltip {
 
   TooltipSprite(platform::Container* mainMC, platform::Container* mcToAdd, int cellNumber, int rowNumber = 1);
 
+  // A hint without text never shows: an empty box says nothing.
   void setVisible(bool value) override;
+  // The box with its shadow.
+  double coveredWidth() const override;
+  double coveredHeight() const override;
   // The box at x, the shadow 2 pixels further, the text inside the border.
   void setX(double value) override;
   void setY(double value) override;

@@ -90,17 +90,22 @@ void PlayState::fillLevel() {
   hud->markLimits(layers->backgroundMC);
   offset = layers->gameMC.numChildren();
   const LevelData& level = *levelData;
+  // Each spell puts its clips on the spells layer as it is made, so the normal
+  // spell is made first and lies beneath the power spell. Made in one call's
+  // arguments, their order would be the compiler's choice.
+  std::unique_ptr<Spell> allyNormal = createSpell(level.allySpell1, EntitySprite::ALLY, false);
+  std::unique_ptr<Spell> allyPower = createSpell(level.allySpell2, EntitySprite::ALLY, true);
   castleBlue = std::make_unique<PlayerCastle>(mainMC, Defines::LEFT_LIMIT_DEFENCE, Defines::TOP_SPAWN_LIMIT,
-                                              platform::ColorTransform::solid(level.allyColor),
-                                              createSpell(level.allySpell1, EntitySprite::ALLY, false),
-                                              createSpell(level.allySpell2, EntitySprite::ALLY, true), level);
+                                              platform::ColorTransform::solid(level.allyColor), std::move(allyNormal),
+                                              std::move(allyPower), level);
   castleBlue->init();
   layers->gameMC.addChild(*castleBlue->sprite);
   Defines::blueCastle = castleBlue.get();
+  std::unique_ptr<Spell> enemyNormal = createSpell(level.enemySpell1, EntitySprite::ENEMY, false);
+  std::unique_ptr<Spell> enemyPower = createSpell(level.enemySpell2, EntitySprite::ENEMY, true);
   castleRed = std::make_unique<IACastle>(mainMC, Defines::RIGHT_LIMIT_DEFENCE, Defines::TOP_SPAWN_LIMIT,
-                                         platform::ColorTransform::solid(level.enemyColor),
-                                         createSpell(level.enemySpell1, EntitySprite::ENEMY, false),
-                                         createSpell(level.enemySpell2, EntitySprite::ENEMY, true), level);
+                                         platform::ColorTransform::solid(level.enemyColor), std::move(enemyNormal),
+                                         std::move(enemyPower), level);
   castleRed->init();
   layers->gameMC.addChild(*castleRed->sprite);
   Defines::redCastle = castleRed.get();

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Defines.h"
+#include "LevelDatas/HeroRoster.h"
 #include "Platform/Services.h"
 
 namespace {
@@ -14,6 +15,14 @@ constexpr unsigned kLastLevel = 8;
 constexpr unsigned kHighestHeroId = LevelIdentifiers::CHARACTER_TUTORIAL;
 
 bool validHero(double id) { return id == std::floor(id) && id >= 1 && id <= kHighestHeroId; }
+
+// A hero that the roster of this progress lets the player lead.
+bool usableHero(double id, unsigned currentLevel) {
+  if (!validHero(id)) return false;
+  const HeroRoster roster(static_cast<int>(currentLevel));
+  const HeroDefinition* hero = roster.find(static_cast<std::uint32_t>(id));
+  return hero && hero->canUse;
+}
 
 template <class T>
 void resize(std::vector<std::optional<T>>& list, unsigned index) {
@@ -63,10 +72,14 @@ bool PersistentData::fromJson(const std::string& text) {
       level && *level == std::floor(*level) && *level >= 0 && *level <= kLastLevel) {
     currentLevel = static_cast<unsigned>(*level);
   }
-  if (const auto hero = number("currentCharacter"); hero && (validHero(*hero) || *hero == NO_CHARACTER)) {
+  // Any other hero would lead the player's side without a portrait or with the
+  // wrong spells; it keeps the default, no hero chosen yet, which the map makes Lex.
+  if (const auto hero = number("currentCharacter"); hero && usableHero(*hero, currentLevel)) {
     currentCharacter = static_cast<unsigned>(*hero);
   }
-  // Only the eight enemy heroes have entries; anything else in the lists is dropped.
+  // Only the eight enemy heroes have entries; anything else in the lists is
+  // dropped. A best score that cannot be read is none yet, 0, as after a reset,
+  // so the next win against that enemy records its score.
   const auto charList = record.find("chars");
   const auto scoreList = record.find("scores");
   for (unsigned hero : ENEMY_HEROES) {
@@ -77,12 +90,11 @@ bool PersistentData::fromJson(const std::string& text) {
         chars[hero] = static_cast<int>(c.get<double>());
       }
     }
+    resize(scores, hero);
+    scores[hero] = 0;
     if (scoreList != record.end() && scoreList->is_array() && hero < scoreList->size()) {
       const json& s = (*scoreList)[hero];
-      if (s.is_number() && s.get<double>() >= 0 && s.get<double>() <= MAX_SCORE) {
-        resize(scores, hero);
-        scores[hero] = s.get<double>();
-      }
+      if (s.is_number() && s.get<double>() >= 0 && s.get<double>() <= MAX_SCORE) scores[hero] = s.get<double>();
     }
   }
   return true;

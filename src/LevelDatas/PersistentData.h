@@ -33,9 +33,10 @@ class PersistentData {
   inline static std::vector<std::optional<double>> scores;
 
   // Reads the record. A record without "created" is no saved game. Each value is
-  // checked: a missing, mistyped or out-of-range one keeps its default and the
-  // rest are taken. A record that cannot be read at all is logged and set aside
-  // under another name, never written over.
+  // checked: a missing, mistyped or out-of-range one keeps its default (a best
+  // score 0) and the rest are taken; the hero must be one that the roster of the
+  // stored level lets the player lead. A record that cannot be read at all is
+  // logged and set aside under another name, never written over.
   static void loadData();
   // Writes the whole record; a failed write is logged and the game goes on with
   // what it has in memory.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Buildings/ResourceBuilding.h"
+#include "GUI/TooltipSprite.h"
 #include "GameStates/PlayFixture.h"
 #include "LevelDatas/Script.h"
 #include "Spells/Spell.h"
@@ -26,6 +27,43 @@ class IACastleTest : public PlayFixture {
     return -1;
   }
 };
+
+// The enemy's spell icons sit near the stage's right edge; their names show
+// whole beside the pointer, moved left only as far as they must. The drill
+// master's empty sockets name nothing.
+TEST_F(IACastleTest, TheSpellIconsNameTheirSpellsWholeAndEmptySocketsNothing) {
+  startQuiet<LevelDataLouisJoker>();
+  SpriteBitmap& power = red().spell2Icon;
+  auto hover = [&](SpriteBitmap& host) -> TooltipSprite& {
+    pointAt(host.x() + host.width() / 2, host.y() + host.height() / 2);
+    step(2);
+    return *dynamic_cast<TooltipSprite*>(host.tooltip());
+  };
+  TooltipSprite& hint = hover(power);
+  ASSERT_TRUE(hint.background.visible());
+  EXPECT_EQ(hint.text.currentText, "COUNTDOWN OF DOOM");
+  EXPECT_EQ(hint.backgroundShadow.x() + hint.backgroundShadow.width(), 800);
+  EXPECT_LE(hint.text.x() + 9 * 17, 800) << "every letter on the stage";
+  EXPECT_EQ(hint.background.y(), Defines::mouseY + 10);
+  screenshot("tooltip-right-edge");
+  // The same hint where the bottom edge meets it too.
+  power.setX(760);
+  power.setY(440);
+  hover(power);
+  EXPECT_EQ(hint.backgroundShadow.x() + hint.backgroundShadow.width(), 800);
+  EXPECT_EQ(hint.backgroundShadow.y() + hint.backgroundShadow.height(), 480);
+  screenshot("tooltip-bottom-right-corner");
+
+  level = std::make_shared<Quiet<LevelDataTutorial>>();
+  show<PlayState>(level);
+  ASSERT_TRUE(runUntil([&] { return battle().state == MatchState::Running; }, 2));
+  for (SpriteBitmap* socket : {&red().spell1Icon, &red().spell2Icon}) {
+    TooltipSprite& empty = hover(*socket);
+    EXPECT_FALSE(empty.background.visible());
+    EXPECT_FALSE(empty.backgroundShadow.visible());
+  }
+  screenshot("tooltip-empty-socket");
+}
 
 TEST_F(IACastleTest, TrainingFollowsItsModeAndAFullCastleSendsItsArmyOut) {
   startQuiet<LevelDataMagnus>();

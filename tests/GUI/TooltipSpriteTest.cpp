@@ -82,6 +82,48 @@ TEST_F(TooltipSpriteTest, ShowsWhileThePointerRestsOnItsHostAndFollowsIt) {
   pointAt(120, 120);  // the roll listeners went with it
 }
 
+// Near the stage's right or bottom edge the box moves left or up just enough
+// for the whole of it, shadow included, to stay on the stage.
+TEST_F(TooltipSpriteTest, StaysWholeOnTheStageNearItsEdges) {
+  TooltipSprite* hint = attach();
+  host.sprite.setX(700);
+  host.sprite.setY(440);
+  pointAt(720, 460);
+  ASSERT_TRUE(hint->visible());
+  struct Case {
+    double mouseX, mouseY;
+    double boxX, boxY;
+  };
+  const Case cases[] = {
+      {720, 460, 800 - 172, 480 - 20},
+      {617, 449, 627, 459},  // just fits: left where the pointer puts it
+      {618, 470, 628, 460},
+      {739, 450, 628, 460},
+  };
+  for (const Case& c : cases) {
+    Defines::mouseX = c.mouseX;
+    Defines::mouseY = c.mouseY;
+    frame(0.02, host.sprite);
+    EXPECT_EQ(hint->background.x(), c.boxX) << c.mouseX << ", " << c.mouseY;
+    EXPECT_EQ(hint->background.y(), c.boxY) << c.mouseX << ", " << c.mouseY;
+    EXPECT_EQ(hint->backgroundShadow.x(), c.boxX + 2);
+    EXPECT_EQ(hint->text.x(), c.boxX + 4);
+  }
+}
+
+TEST_F(TooltipSpriteTest, AHintWithoutTextNeverShows) {
+  TooltipSprite* hint = attach();
+  hint->text.setText("");
+  pointAt(120, 120);
+  EXPECT_FALSE(hint->visible());
+  EXPECT_FALSE(hint->background.visible());
+  EXPECT_FALSE(hint->backgroundShadow.visible());
+  pointAt(300, 300);
+  hint->text.setText("Iron Skin");
+  pointAt(120, 120);
+  EXPECT_TRUE(hint->background.visible());
+}
+
 TEST_F(TooltipSpriteTest, NeverShowsOnAndroid) {
   Defines::distributionMode = Defines::ANDROID_DISTRIBUTION_MODE;
   TooltipSprite* hint = attach();

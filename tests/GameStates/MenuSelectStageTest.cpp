@@ -124,6 +124,33 @@ TEST_F(MenuSelectStageTest, TheChooserFollowsTheProgressNotTheRoster) {
   EXPECT_FALSE(Defines::heroDefinitions->find(L::CHARACTER_MAGNUS_STEELBLADE)->canUse);
 }
 
+// A stored hero that the player may not lead (a hero with no place in the
+// roster, the drill master, a lord not yet beaten) leaves Lex Paladin in charge.
+TEST_F(MenuSelectStageTest, AStoredHeroThePlayerMayNotLeadLeavesLexInCharge) {
+  const char* records[] = {
+      R"({"created":true,"tutorialFinished":true,"currentLevel":8,"currentCharacter":7})",
+      R"({"created":true,"tutorialFinished":true,"currentLevel":8,"currentCharacter":12})",
+      R"({"created":true,"tutorialFinished":true,"currentLevel":2,"currentCharacter":6})",
+  };
+  for (const char* record : records) {
+    storage.records[PersistentData::cookieName] = record;
+    if (game()) {
+      PersistentData::loadData();
+    } else {
+      start(Defines::WEB_DISTRIBUTION_MODE);  // the game's own start-up reads it
+    }
+    log.lines.clear();
+    MenuSelectStage& map = show<MenuSelectStage>();
+    step();
+    EXPECT_EQ(text(*map.allyPanel->name), "Lex Paladin") << record;
+    EXPECT_EQ(map.allyPanel->portrait->spriteSheet, MovieClipUtils::addBitmap(ResourcePool::ImgLexPaladin)) << record;
+    EXPECT_EQ(map.levelData->allyCharacter, L::CHARACTER_LEX_PALADIN) << record;
+    EXPECT_EQ(map.levelData->allySpell1, L::SPELL_SWORD_PUNISHMENT) << record;
+    EXPECT_EQ(map.levelData->allySpell2, L::SPELL_CALL_OF_DUTY) << record;
+    EXPECT_FALSE(log.contains("INVALID PORTRAIT")) << record;
+  }
+}
+
 TEST_F(MenuSelectStageTest, TheSpellCardShowsASpellAndHoldsTheMapUntilBack) {
   MenuSelectStage& map = openMap(0, PersistentData::NO_CHARACTER);
   EXPECT_EQ(PersistentData::currentCharacter, L::CHARACTER_LEX_PALADIN);

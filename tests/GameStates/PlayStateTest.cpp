@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "GUI/SpriteHighlightTextButton.h"
 #include "Game.h"
 #include "GameStates/LossPopup.h"
@@ -74,6 +77,35 @@ TEST_F(PlayStateTest, ASpellCutShortByTheEndIsNotLeftFrozenOnTheField) {
   step(2);
   EXPECT_EQ(b.state, MatchState::ClosingWin);
   EXPECT_FALSE(b.layers->spellsMC.visible());
+}
+
+// Each castle makes its normal spell before its power spell, so a normal spell
+// cast during the power spell's cut-in plays beneath it, whatever the compiler.
+TEST_F(PlayStateTest, ANormalSpellCastDuringTheCutInPlaysBeneathIt) {
+  PlayState& b = startQuiet<LevelDataMagnus>();
+  const auto& layer = b.layers->spellsMC.children();
+  auto shown = [&] {
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < layer.size(); ++i) {
+      if (layer[i]->visible()) at.push_back(i);
+    }
+    return at;
+  };
+  for (Castle* castle : {static_cast<Castle*>(&blue()), static_cast<Castle*>(&red())}) {
+    ASSERT_TRUE(castle->spell2->cast(true));
+    run(0.3);
+    const std::vector<std::size_t> cutIn = shown();
+    ASSERT_FALSE(cutIn.empty());
+    ASSERT_TRUE(castle->spell1->cast(true));
+    step(2);
+    std::vector<std::size_t> normal;
+    for (std::size_t i : shown()) {
+      if (std::find(cutIn.begin(), cutIn.end(), i) == cutIn.end()) normal.push_back(i);
+    }
+    ASSERT_EQ(normal.size(), 1u) << castle->owner;
+    EXPECT_LT(normal[0], cutIn.front()) << castle->owner;
+    ASSERT_TRUE(runUntil([&] { return !castle->spell1->casting && !castle->spell2->casting; }, 20));
+  }
 }
 
 TEST_F(PlayStateTest, AWinStoresTheProgressAndLeadsThroughTheEndSpeechToTheMap) {

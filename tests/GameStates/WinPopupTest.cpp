@@ -23,13 +23,17 @@ class WinPopupTest : public ScreenFixture {
   // A won battle of `fought` after `seconds`, in `mode`, against a stored best.
   WinPopup& win(std::shared_ptr<LevelData> fought, double seconds, int mode = Defines::WEB_DISTRIBUTION_MODE,
                 double best = 0) {
+    PersistentData::resetData();
+    if (best > 0) PersistentData::setBest(fought->enemyCharacter, L::CHARACTER_PETER_ELF_GREEN, best);
+    PersistentData::saveData();
+    return popupAfter(std::move(fought), seconds, mode);
+  }
+  // The same over the progress that is in memory.
+  WinPopup& popupAfter(std::shared_ptr<LevelData> fought, double seconds, int mode) {
     if (popup) popup->destroy();
     popup.reset();
     Defines::distributionMode = mode;
     loader.client->submitted.clear();
-    PersistentData::resetData();
-    if (best > 0) PersistentData::setBest(fought->enemyCharacter, L::CHARACTER_PETER_ELF_GREEN, best);
-    PersistentData::saveData();
     fought->allyCharacter = L::CHARACTER_MAGNUS_STEELBLADE;
     battle = &show<BattleStandIn>(fought);
     clock = seconds;
@@ -113,6 +117,21 @@ TEST_F(WinPopupTest, ABestIsRecordedSavedAtOnceAndSentFromThePortalBuild) {
       EXPECT_EQ(sent[0].first, "2peter");
       EXPECT_EQ(sent[0].second, static_cast<std::int64_t>(p.finalScore));
     }
+  }
+}
+
+// A best that the stored record has lost counts as none yet: the next win
+// against that enemy is recorded, saved and sent.
+TEST_F(WinPopupTest, AWinOverADamagedStoredBestIsRecorded) {
+  for (const char* scores : {R"([null,null,"1,000"])", R"([0,0,-5])", R"([])", R"("x")"}) {
+    storage.records[PersistentData::cookieName] =
+        std::string(R"({"created":true,"tutorialFinished":true,"currentLevel":1,"currentCharacter":1,"scores":)") +
+        scores + "}";
+    PersistentData::loadData();
+    WinPopup& p = popupAfter(std::make_shared<LevelDataMagnus>(), 20, Defines::OSTRAVELLE_DISTRIBUTION_MODE);
+    EXPECT_EQ(PersistentData::scoreOf(L::CHARACTER_MAGNUS_STEELBLADE), p.finalScore) << scores;
+    EXPECT_EQ(storedBest(L::CHARACTER_MAGNUS_STEELBLADE), p.finalScore) << scores;
+    EXPECT_EQ(loader.client->submitted.size(), 1u) << scores;
   }
 }
 

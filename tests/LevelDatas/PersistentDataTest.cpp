@@ -70,10 +70,10 @@ TEST_F(PersistentDataTest, BadValuesTakeTheirDefaultsAndTheRestIsKept) {
     bool tutorial;
   };
   const Case cases[] = {
-      {R"({"created":true,"currentLevel":"3","currentCharacter":2,"tutorialFinished":true})", 0, 2, true},
+      {R"({"created":true,"currentLevel":"3","currentCharacter":1,"tutorialFinished":true})", 0, 1, true},
       {R"({"created":true,"currentLevel":9,"currentCharacter":7.5,"tutorialFinished":1})", 0, 9999, false},
       {R"({"created":true,"currentLevel":-1,"currentCharacter":13})", 0, 9999, false},
-      {R"({"created":true,"currentLevel":8,"currentCharacter":12,"chars":"x","scores":{}})", 8, 12, false},
+      {R"({"created":true,"currentLevel":8,"currentCharacter":5,"chars":"x","scores":{}})", 8, 5, false},
       {R"({"currentLevel":8})", 0, 9999, false},  // no "created": no saved game
   };
   for (const Case& c : cases) {
@@ -95,6 +95,47 @@ TEST_F(PersistentDataTest, BadValuesTakeTheirDefaultsAndTheRestIsKept) {
   EXPECT_EQ(PersistentData::scoreOf(4), 0);
   EXPECT_EQ(PersistentData::scoreOf(5), 7.5);
   EXPECT_TRUE(log.lines.empty());
+}
+
+// A best score that cannot be read counts as none yet, 0, so that the next win
+// against that enemy records its score as a reset record would.
+TEST_F(PersistentDataTest, EveryEnemyHasABestScoreOnceASavedGameIsLoaded) {
+  const char* records[] = {
+      R"({"created":true,"scores":[null,null,"x",-4,null,20000000,{}]})",
+      R"({"created":true,"scores":"none"})",
+      R"({"created":true})",
+  };
+  for (const char* record : records) {
+    storage.records["vornholms"] = record;
+    PersistentData::loadData();
+    for (unsigned hero : PersistentData::ENEMY_HEROES) {
+      ASSERT_LT(hero, PersistentData::scores.size()) << record;
+      EXPECT_EQ(PersistentData::scores[hero], 0.0) << record << " hero " << hero;
+    }
+  }
+  storage.records["vornholms"] = R"({"currentLevel":8,"scores":[0,0,5]})";  // no saved game
+  PersistentData::loadData();
+  EXPECT_TRUE(PersistentData::scores.empty());
+}
+
+// The stored hero leads the player's side only when the roster of the stored
+// progress lets the player use it; otherwise no hero is chosen yet.
+TEST_F(PersistentDataTest, AStoredHeroThePlayerMayNotUseTakesTheDefault) {
+  struct Case {
+    unsigned level;
+    unsigned stored;
+    unsigned loaded;
+  };
+  const Case cases[] = {
+      {0, 1, 1},     {0, 2, 9999}, {1, 2, 2},       {5, 6, 6},    {5, 9, 9999}, {8, 7, 9999}, {8, 8, 9999},
+      {8, 12, 9999}, {8, 11, 11},  {8, 9999, 9999}, {0, 0, 9999}, {3, 4, 4},    {3, 5, 9999},
+  };
+  for (const Case& c : cases) {
+    storage.records["vornholms"] =
+        json{{"created", true}, {"currentLevel", c.level}, {"currentCharacter", c.stored}}.dump();
+    PersistentData::loadData();
+    EXPECT_EQ(PersistentData::currentCharacter, c.loaded) << "level " << c.level << " hero " << c.stored;
+  }
 }
 
 TEST_F(PersistentDataTest, AnUnreadableRecordIsSetAsideAndNeverWrittenOver) {
