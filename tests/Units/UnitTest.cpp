@@ -231,7 +231,8 @@ TEST_F(UnitTest, AComputerUnitSpillsLootByItsStatsAndAPlayersUnitNone) {
   const Case cases[] = {
       {ENEMY, Id::UNIT_ELEPHANTRIDER, false, 43}, {ENEMY, Id::UNIT_GOLEM, false, 42},
       {ENEMY, Id::UNIT_HORSERIDER, false, 24},    {ENEMY, Id::UNIT_WARRIOR, false, 15},
-      {ENEMY, Id::UNIT_VILLAGER, false, 8},       {ALLY, Id::UNIT_WARRIOR, false, 0},
+      {ENEMY, Id::UNIT_VILLAGER, false, 8},       {ENEMY, Id::UNIT_CROSSBOWMAN, false, 23},
+      {ENEMY, Id::UNIT_BALLISTA, false, 17},      {ALLY, Id::UNIT_WARRIOR, false, 0},
       {ENEMY, Id::UNIT_WARRIOR, true, 0},
   };
   for (const Case& c : cases) {
