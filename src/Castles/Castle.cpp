@@ -167,7 +167,9 @@ void Castle::produce(ResourceBuilding& building, int& stock, double& timer) {
   const int yield = building.currentResourceQuantity();
   stock += yield;
   if (owner != ALLY) return;
-  if (UpMovingText* gain = getGreenText("+" + std::to_string(yield))) {
+  std::string text = "+";
+  text += std::to_string(yield);
+  if (UpMovingText* gain = getGreenText(text)) {
     gain->setX(building.x() - gain->width() / 2);
     gain->setY(building.topLeftCornerY());
   }

@@ -2,7 +2,7 @@
 // The tables behind the common castle: how each structure looks, what each
 // upgrade line needs, the level's record of each unit kind, and the order in
 // which a castle applies its free starting levels. Only the castle's own files
-// read them.
+// read them, and the tests' small battlefield, whose castles take the same lines.
 #include <cstddef>
 #include <memory>
 

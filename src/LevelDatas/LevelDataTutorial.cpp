@@ -41,6 +41,13 @@ constexpr LevelData::Setup kSetup{
 
 }  // namespace
 
+// GCC 12 at -O2 takes the copy of the training castle's vectors, freed once
+// each, for a use after free (a false report of that compiler); nothing here
+// touches freed memory, and the sanitizer runs agree.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
 LevelDataTutorial::LevelDataTutorial() {
   // Its own castle first, so that the level's limits apply to it.
   castleDefinition = trainingCastle();
@@ -95,3 +102,6 @@ LevelDataTutorial::LevelDataTutorial() {
       say("You're ready for the real thing. Go on, the king needs you, Lex!", CLICKABLE),
   };
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif

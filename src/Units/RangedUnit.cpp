@@ -100,6 +100,11 @@ void RangedUnit::afterFight() {
   }
 }
 
+void RangedUnit::loseTarget() {
+  Unit::loseTarget();
+  if (status == ATTACK) arrow.setVisible(false);
+}
+
 void RangedUnit::kill(bool instaRecycle) {
   Unit::kill(instaRecycle);
   arrow.setVisible(false);

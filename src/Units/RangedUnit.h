@@ -35,6 +35,8 @@ class RangedUnit : public Unit {
   void castleStep() override;
   // Hides a projectile that has come close to its target, or lost it.
   void afterFight() override;
+  // A shot in flight, at the target or at the castle, is lost with it.
+  void loseTarget() override;
 
   // The draw, then the shot in flight until it lands.
   void weaponStep() override;

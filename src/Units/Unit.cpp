@@ -171,11 +171,19 @@ void Unit::commandStep() {
   }
 }
 
-// The walk home steers the picture's centre at home, so either the centre or
-// the feet may cross the line first; whichever does, the unit is home.
+// A unit is home when its feet reach the line. The walk home steers the
+// picture's centre at home, though, and past the line it brakes: where the
+// centre leads the feet, a slow unit, a titan or one that comes in at a slant
+// can settle with its centre on the line and its feet short of it for ever.
+// So once the centre is there and the unit, braking at its acceleration,
+// cannot coast its feet over, it is home where it stands.
 bool Unit::hasReachedHome() const {
-  if (isAlly()) return x() <= startingPositionX || centerSpriteX() <= startingPositionX;
-  return x() >= startingPositionX || centerSpriteX() >= startingPositionX;
+  const double towardsHome = isAlly() ? -1 : 1;
+  const double feetShort = (startingPositionX - x()) * towardsHome;
+  if (feetShort <= 0) return true;
+  if ((centerSpriteX() - startingPositionX) * towardsHome < 0) return false;
+  const double speedHome = std::max(0.0, velocityX * towardsHome);
+  return speedHome * speedHome / (2 * acceleration) < feetShort;
 }
 
 // A stopped unit waits for its next order wherever it stands.

@@ -178,6 +178,9 @@ class Unit : public EntitySprite {
   virtual void startStrike();
   // Attack order: a fight whose target is gone gives way to the march.
   void resumeMarchIfTargetLost();
+  // The target left the field at once (the Black Hole), and its object may
+  // live again in this very frame. The fight ends as a death would end it.
+  virtual void loseTarget();
   bool targetInReach() const;
   // One step towards the target's centre at the current speed; the top speed
   // stays the one the last march or walk home gave.
@@ -207,6 +210,7 @@ class Unit : public EntitySprite {
   int lootCount() const;
   // Takes this unit out of every hostile unit's fight.
   void forgetAsTarget();
+  void resumeMarch();
   double buff(UpgradeLine line, double neutral = 0) const;
 
   const UnitStats& stats_;

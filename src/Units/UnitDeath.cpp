@@ -58,8 +58,8 @@ void Unit::forgetAsTarget() {
   const std::vector<SpriteBasic*>* hostile = isAlly() ? Defines::enemies : Defines::allies;
   if (!hostile) return;
   for (std::size_t i = 0; i < hostile->size(); ++i) {
-    auto* entity = dynamic_cast<EntitySprite*>((*hostile)[i]);
-    if (entity && entity->target == this) entity->target = nullptr;
+    auto* unit = dynamic_cast<Unit*>((*hostile)[i]);
+    if (unit && unit->target == this) unit->loseTarget();
   }
 }
 

@@ -116,10 +116,24 @@ void Unit::startStrike() {
 }
 
 void Unit::resumeMarchIfTargetLost() {
-  if (!hasLostTarget()) return;
+  if (hasLostTarget()) resumeMarch();
+}
+
+void Unit::resumeMarch() {
   target = nullptr;
   attackCastle();
   state = UnitState::Idle;
+}
+
+// Under the attack order whatever was under way is lost with the target, also
+// a castle blow or shot begun before the sighting; a defender's own checks
+// already walk it home once it holds no target.
+void Unit::loseTarget() {
+  if (status == ATTACK) {
+    resumeMarch();
+  } else {
+    target = nullptr;
+  }
 }
 
 void Unit::guard() {

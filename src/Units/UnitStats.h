@@ -52,8 +52,10 @@ inline std::vector<int> frameSpan(int first, int last) {
 
 // The run's frames, its lead first.
 inline std::vector<int> frameList(const FrameRun& run) {
-  std::vector<int> frames = frameSpan(run.first, run.last);
-  if (run.lead >= 0) frames.insert(frames.begin(), run.lead);
+  std::vector<int> frames;
+  if (run.lead >= 0) frames.push_back(run.lead);
+  const std::vector<int> span = frameSpan(run.first, run.last);
+  frames.insert(frames.end(), span.begin(), span.end());
   return frames;
 }
 

@@ -68,8 +68,10 @@ Tactics against(int enemy) {
   Tactics tactics{.builds = kBuilds, .attackShare = 0.8, .units = kArmy};
   if (enemy == 2) tactics.builds = kFoodFirst;
   if (enemy == 6) tactics.builds = kSiegeFirst;
+  // Against the Shark the army waits at home until it is nearly whole.
+  if (enemy == 5) tactics.attackShare = 0.9;
   // Alexander's waves are met in the field before they grow.
-  if (enemy == 7) tactics.attackShare = 0.5;
+  if (enemy == 7) tactics.attackShare = 0.6;
   return tactics;
 }
 

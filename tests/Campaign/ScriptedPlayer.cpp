@@ -95,7 +95,7 @@ void ScriptedPlayer::note(const std::string& screen) {
 }
 
 void ScriptedPlayer::shot(const std::string& name) {
-  char number[8];
+  char number[16];
   std::snprintf(number, sizeof number, "%02d-", ++shotCount_);
   game_.saveScreenshot(name_ + "-" + number + name);
 }

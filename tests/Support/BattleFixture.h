@@ -1,6 +1,6 @@
 #pragma once
 // A small battlefield for unit, building and spell tests: the hub's battle
-// layers, lists and pools, two plain castles with all fourteen upgrade lines,
+// layers, lists and pools, two plain castles with the game's fourteen upgrade lines,
 // and a frame runner that does what the battle screen does each frame (update
 // every object in use, then the screen's own vision pass). Randomness comes
 // from a script of numbers when a test queues them, else from the seeded source.
@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "Castles/CastleTables.h"
 #include "Engine/Defines.h"
 #include "Engine/GenericPooler.h"
 #include "Engine/Tick.h"
 #include "GameStates/PlayState.h"
 #include "LevelDatas/Identifiers.h"
+#include "LevelDatas/LevelData.h"
 #include "Platform/Window.h"
 #include "Support/HubFixture.h"
 #include "Support/ScriptedRandom.h"
@@ -35,38 +37,18 @@ class TestCastle final : public CastleBase {
     init();
     setMaxHealth(100000);
     setHealth(100000);
-    for (auto line : lines()) this->*line = std::make_unique<Upgrade>(mainMC, upgradeDefinition);
-    for (auto line : lines()) (this->*line)->init();
+    for (const castle_tables::UpgradeRule& rule : castle_tables::kUpgradeRules) {
+      this->*rule.line = std::make_unique<Upgrade>(mainMC, balance().*rule.definition);
+      (this->*rule.line)->init();
+    }
   }
 
-  // All fourteen lines share one record: levels 0-2 with buffs 0, 20, 30 (the
-  // attack-speed lines are tested with a record of their own).
-  static inline const UpgradeDefinition upgradeDefinition = [] {
-    UpgradeDefinition d;
-    d.foodRequirement = {10, 20};
-    d.woodRequirement = {0, 0};
-    d.mineralRequirement = {5, 5};
-    d.upgradeLimit = 3;
-    d.buffObtained = {0, 20, 30};
-    d.resource = UpgradeDefinition::FOOD;
-    return d;
-  }();
-
-  static std::vector<std::unique_ptr<Upgrade> CastleBase::*> lines() {
-    return {&CastleBase::upgradeWarriorDamage,
-            &CastleBase::upgradeWarriorHP,
-            &CastleBase::upgradeGolemDamage,
-            &CastleBase::upgradeGolemSpeed,
-            &CastleBase::upgradeArcherRange,
-            &CastleBase::upgradeArcherSpeed,
-            &CastleBase::upgradeBallistaAttackSpeed,
-            &CastleBase::upgradeBallistaHP,
-            &CastleBase::upgradeCrossbowManAttackSpeed,
-            &CastleBase::upgradeCrossbowManHP,
-            &CastleBase::upgradeElephantRiderDamage,
-            &CastleBase::upgradeElephantRiderHP,
-            &CastleBase::upgradeHorseRiderDamage,
-            &CastleBase::upgradeHorseRiderSpeed};
+  // The game's own balance, whose fourteen upgrade lines the castle has: level 0
+  // is neutral (an added 0, or an interval factor of 1), levels 1 and 2 buy the
+  // game's bonuses.
+  static const LevelData& balance() {
+    static const LevelData data;
+    return data;
   }
 
   int castleLevel() const override { return 1; }

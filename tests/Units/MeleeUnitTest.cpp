@@ -62,15 +62,18 @@ TEST_F(MeleeUnitTest, AGolemStrikesTheCastleOneIntervalAfterReachingTheGoal) {
 }
 
 TEST_F(MeleeUnitTest, UpgradesAreReadLiveButHealthStaysAsTheLifeBegan) {
-  blue->upgradeWarriorHP->setCurrentUpgrade(1);  // +20
+  blue->upgradeWarriorHP->setCurrentUpgrade(1);
+  const double bonus = blue->upgradeWarriorHP->currentBuff();
+  ASSERT_GT(bonus, 0);
   auto* trained = train<Warrior>(ALLY, Id::UNIT_WARRIOR);
-  EXPECT_DOUBLE_EQ(trained->health(), 170);
-  EXPECT_EQ(trained->accessories.healthBar.maxBarValue(), 170);
+  EXPECT_DOUBLE_EQ(trained->health(), 150 + bonus);
+  EXPECT_EQ(trained->accessories.healthBar.maxBarValue(), 150 + bonus);
 
   blue->upgradeWarriorHP->setCurrentUpgrade(0);
   auto* living = train<Warrior>(ALLY, Id::UNIT_WARRIOR);
+  EXPECT_DOUBLE_EQ(living->maxHealth(), 150);
   blue->upgradeWarriorHP->setCurrentUpgrade(1);
-  EXPECT_DOUBLE_EQ(living->maxHealth(), 170);
+  EXPECT_DOUBLE_EQ(living->maxHealth(), 150 + bonus);
   EXPECT_DOUBLE_EQ(living->health(), 150);
   EXPECT_EQ(living->accessories.healthBar.maxBarValue(), 150);
 
@@ -97,8 +100,10 @@ TEST_F(MeleeUnitTest, UpgradesAreReadLiveButHealthStaysAsTheLifeBegan) {
     SCOPED_TRACE(c.unitId);
     Unit* unit = blue->addUnit(c.unitId, false);
     EXPECT_DOUBLE_EQ((unit->*c.stat)(), c.base);
-    (blue.get()->*c.line)->setCurrentUpgrade(2);  // +30
-    EXPECT_DOUBLE_EQ((unit->*c.stat)(), c.base + 30);
+    Upgrade& line = *(blue.get()->*c.line);
+    line.setCurrentUpgrade(2);
+    EXPECT_GT(line.currentBuff(), 0);
+    EXPECT_DOUBLE_EQ((unit->*c.stat)(), c.base + line.currentBuff());
   }
 }
 

@@ -102,29 +102,32 @@ TEST_F(RangedUnitTest, TheArchersRangeUpgradeLengthensTheCrossbowMansReachButNot
   auto* crossbow = train<CrossbowMan>(ALLY, Id::UNIT_CROSSBOWMAN);
   crossbow->attack();
   archer->attack();
-  blue->upgradeArcherRange->setCurrentUpgrade(1);  // +20
-  EXPECT_DOUBLE_EQ(archer->radiusAttack(), 90);
-  EXPECT_DOUBLE_EQ(archer->radiusVision(), 100);
-  EXPECT_DOUBLE_EQ(crossbow->radiusAttack(), 110);
+  blue->upgradeArcherRange->setCurrentUpgrade(1);
+  const double bonus = blue->upgradeArcherRange->currentBuff();
+  ASSERT_GT(bonus, 0);
+  EXPECT_DOUBLE_EQ(archer->radiusAttack(), 70 + bonus);
+  EXPECT_DOUBLE_EQ(archer->radiusVision(), 80 + bonus);
+  EXPECT_DOUBLE_EQ(crossbow->radiusAttack(), 90 + bonus);
   EXPECT_DOUBLE_EQ(crossbow->radiusVision(), 100);
   // So it stops further back from the attack line.
   ASSERT_TRUE(runUntil([&] { return crossbow->isOnHostileCastle(); }, 20));
-  EXPECT_LT(crossbow->x(), 620 - 109);
+  EXPECT_LT(crossbow->x(), 620 - 90 - bonus + 1);
 }
 
 TEST_F(RangedUnitTest, AttackSpeedLinesAreAFactorUnderTheSpellsOwnFactor) {
-  UpgradeDefinition faster = TestCastle::upgradeDefinition;
-  faster.buffObtained = {1, 0.8, 0.6};
-  blue->upgradeCrossbowManAttackSpeed = std::make_unique<Upgrade>(&stage.root(), faster);
-  blue->upgradeBallistaAttackSpeed = std::make_unique<Upgrade>(&stage.root(), faster);
   auto* crossbow = train<CrossbowMan>(ALLY, Id::UNIT_CROSSBOWMAN);
   auto* ballista = train<Ballista>(ALLY, Id::UNIT_BALLISTA);
-  EXPECT_DOUBLE_EQ(crossbow->attackTick(), 1.5);
+  EXPECT_DOUBLE_EQ(crossbow->attackTick(), 1.5);  // level 0 leaves the interval as it is
+  EXPECT_DOUBLE_EQ(ballista->attackTick(), 3);
   blue->upgradeCrossbowManAttackSpeed->setCurrentUpgrade(1);
   blue->upgradeBallistaAttackSpeed->setCurrentUpgrade(2);
+  const double crossbowFactor = blue->upgradeCrossbowManAttackSpeed->currentBuff();
+  const double ballistaFactor = blue->upgradeBallistaAttackSpeed->currentBuff();
+  ASSERT_LT(crossbowFactor, 1);
+  ASSERT_LT(ballistaFactor, 1);
   crossbow->hermesSpeed(true);
-  EXPECT_DOUBLE_EQ(crossbow->attackTick(), 1.5 * 0.8 * 0.3);
-  EXPECT_DOUBLE_EQ(ballista->attackTick(), 3 * 0.6);
+  EXPECT_DOUBLE_EQ(crossbow->attackTick(), 1.5 * crossbowFactor * 0.3);
+  EXPECT_DOUBLE_EQ(ballista->attackTick(), 3 * ballistaFactor);
 }
 
 TEST_F(RangedUnitTest, AHealthUpgradeBoughtMidLifeRaisesOnlyTheCap) {

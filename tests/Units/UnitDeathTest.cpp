@@ -150,6 +150,57 @@ TEST_F(UnitDeathTest, AnInstantlyRecycledUnitIsNobodysTargetAnyMore) {
   EXPECT_NE(hunter->state, UnitState::Chase);
 }
 
+// A besieger that sights an enemy during its castle blow or shot loses that
+// blow or shot when the enemy dies before it lands, as a shot at a unit is lost
+// with it; an enemy swallowed by the Black Hole is gone just the same.
+TEST_F(UnitDeathTest, ABlowOrShotUnderWayIsLostWithItsTargetAlsoToTheBlackHole) {
+  struct Case {
+    unsigned unitId;
+    UnitState during;
+    double landsWithin;  // the blow or shot under way would have landed by then
+  };
+  const Case cases[] = {{Id::UNIT_WARRIOR, UnitState::CastleStrike, 0.5},
+                        {Id::UNIT_ARCHER, UnitState::CastleStrike, 1.8},
+                        {Id::UNIT_ARCHER, UnitState::CastleShot, 0.6},
+                        {Id::UNIT_ARCHER, UnitState::Shot, 0.4}};
+  for (const Case& c : cases) {
+    for (const bool instant : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.unitId << " " << static_cast<unsigned>(c.during)
+                                      << (instant ? " recycled" : ""));
+      blue->command = CastleBase::ATTACK_COMMAND;
+      Unit* besieger = blue->addUnit(c.unitId, false);
+      place(*besieger, 620 - besieger->radiusAttack(), 350);
+      Unit* enemy = nullptr;
+      auto sight = [&] {
+        enemy = red->addUnit(Id::UNIT_WARRIOR, false);
+        place(*enemy, besieger->x() + 10, 350);
+        enemy->disableUnit();
+      };
+      const bool shotAtEnemy = c.during == UnitState::Shot;
+      if (shotAtEnemy) sight();
+      ASSERT_TRUE(runUntil([&] { return besieger->state == c.during; }, 10));
+      if (!shotAtEnemy) {
+        sight();
+        frame();
+      }
+      ASSERT_EQ(besieger->target, enemy);
+      ASSERT_EQ(besieger->state, c.during);
+      const std::size_t hits = red->hits.size();
+      enemy->kill(instant);
+      run(c.landsWithin);
+      EXPECT_EQ(red->hits.size(), hits);
+      EXPECT_EQ(besieger->target, nullptr);
+      EXPECT_EQ(besieger->state, UnitState::Idle);
+      if (auto* archer = dynamic_cast<Archer*>(besieger)) {
+        EXPECT_FALSE(archer->arrow.visible());
+      }
+      // and the siege goes on
+      EXPECT_TRUE(runUntil([&] { return red->hits.size() > hits; }, 6));
+      besieger->kill(true);
+    }
+  }
+}
+
 // A besieger whose body is dragged off the line as it dies, then revived
 // under the attack order, must march back and besiege again.
 TEST_F(UnitDeathTest, ARevivedBesiegerDraggedOffTheLineMarchesBack) {

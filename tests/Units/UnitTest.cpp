@@ -2,6 +2,7 @@
 // rolls, damage numbers, loot counts and the lane band.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "Engine/UpMovingText.h"
@@ -230,7 +231,8 @@ TEST_F(UnitTest, AComputerUnitSpillsLootByItsStatsAndAPlayersUnitNone) {
   const Case cases[] = {
       {ENEMY, Id::UNIT_ELEPHANTRIDER, false, 43}, {ENEMY, Id::UNIT_GOLEM, false, 42},
       {ENEMY, Id::UNIT_HORSERIDER, false, 24},    {ENEMY, Id::UNIT_WARRIOR, false, 15},
-      {ENEMY, Id::UNIT_VILLAGER, false, 8},       {ALLY, Id::UNIT_WARRIOR, false, 0},
+      {ENEMY, Id::UNIT_VILLAGER, false, 8},       {ENEMY, Id::UNIT_CROSSBOWMAN, false, 23},
+      {ENEMY, Id::UNIT_BALLISTA, false, 17},      {ALLY, Id::UNIT_WARRIOR, false, 0},
       {ENEMY, Id::UNIT_WARRIOR, true, 0},
   };
   for (const Case& c : cases) {
@@ -314,28 +316,72 @@ TEST_F(UnitTest, NormalSizedUnitsAimStraightAtTheirGoal) {
   }
 }
 
-// The walk home aims the picture's centre at home, but arrival was judged by
-// the feet; where the two differ and the unit is slow, it hovered just short.
-TEST_F(UnitTest, AUnitWalkingHomeArrivesWhenItsFeetOrItsCentreReachTheLine) {
+// The walk home aims the picture's centre at home. Where the centre leads the
+// feet, a unit that is slow, a titan, or that comes in at a slant settles with
+// its centre on the line and its feet just short; judged by the feet alone it
+// would hover there for ever, dropping every target.
+TEST_F(UnitTest, AUnitWalkingHomeNeverHoversShortOfTheLine) {
   struct Case {
     unsigned side, unitId;
     void (*effect)(Unit&);
+    double fromX = 400, fromY = 390, homeY = 390;
   };
   const Case cases[] = {{ALLY, Id::UNIT_BALLISTA, [](Unit& u) { u.ironSkin(true); }},
                         {ALLY, Id::UNIT_BALLISTA, [](Unit& u) { u.gaiaFury(true); }},
                         {ALLY, Id::UNIT_BALLISTA, [](Unit& u) { u.titanicGrowth(true); }},
                         {ENEMY, Id::UNIT_ARCHER, [](Unit& u) { u.titanicGrowth(true); }},
-                        {ENEMY, Id::UNIT_WARRIOR, nullptr}};
+                        {ENEMY, Id::UNIT_WARRIOR, nullptr},
+                        {ENEMY, Id::UNIT_WARRIOR, [](Unit& u) { u.gaiaFury(true); }, 600},
+                        {ENEMY, Id::UNIT_VILLAGER, nullptr, 540, 390, 300}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.side << " " << c.unitId);
-    castleOf(c.side).spawnY = 390;
+    SCOPED_TRACE(testing::Message() << c.side << " " << c.unitId << " from " << c.fromX);
+    castleOf(c.side).spawnY = c.homeY;
     Unit* unit = castleOf(c.side).addUnit(c.unitId, false);
     if (c.effect) c.effect(*unit);
-    unit->setX(400);
+    unit->setX(c.fromX);
+    unit->setY(c.fromY);
     unit->defend();
     EXPECT_TRUE(runUntil([&] { return unit->state == UnitState::Idle; }, 60));
     EXPECT_TRUE(unit->isOnFriendlyCastle());
+    EXPECT_LT(std::fabs(unit->x() - unit->startingPositionX), 5.5);
     unit->kill(true);
+  }
+}
+
+// A unit whose walk carries its feet over the line is home only once they are
+// there: judged by its centre, one whose centre leads its feet would stop short.
+TEST_F(UnitTest, AUnitWalkingHomeStopsWithItsFeetAtTheLine) {
+  struct Case {
+    unsigned unitId;
+    void (*effect)(Unit&);
+  };
+  const Case cases[] = {{Id::UNIT_VILLAGER, nullptr},
+                        {Id::UNIT_WARRIOR, nullptr},
+                        {Id::UNIT_GOLEM, nullptr},
+                        {Id::UNIT_BALLISTA, nullptr},
+                        {Id::UNIT_HORSERIDER, nullptr},
+                        {Id::UNIT_ELEPHANTRIDER, nullptr},
+                        {Id::UNIT_ARCHER, nullptr},
+                        {Id::UNIT_CROSSBOWMAN, nullptr},
+                        {Id::UNIT_VILLAGER, [](Unit& u) { u.gaiaFury(true); }},
+                        {Id::UNIT_WARRIOR, [](Unit& u) { u.ironSkin(true); }},
+                        {Id::UNIT_CROSSBOWMAN, [](Unit& u) { u.gaiaFury(true); }}};
+  for (const unsigned side : {ALLY, ENEMY}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << side << " " << c.unitId << (c.effect ? " slowed" : ""));
+      castleOf(side).spawnY = 390;
+      Unit* unit = castleOf(side).addUnit(c.unitId, false);
+      if (c.effect) c.effect(*unit);
+      unit->setX(400);
+      unit->defend();
+      EXPECT_TRUE(runUntil([&] { return unit->state == UnitState::Idle; }, 60));
+      if (side == ALLY) {
+        EXPECT_LE(unit->x(), unit->startingPositionX);
+      } else {
+        EXPECT_GE(unit->x(), unit->startingPositionX);
+      }
+      unit->kill(true);
+    }
   }
 }
 

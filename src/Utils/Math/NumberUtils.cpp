@@ -27,7 +27,9 @@ std::string decimalText(double num) {
 
 std::string twoDigits(double value) {
   const auto n = static_cast<long long>(value);
-  return (n < 10 ? "0" : "") + std::to_string(n);
+  std::string digits = n < 10 ? "0" : "";
+  digits += std::to_string(n);
+  return digits;
 }
 
 }  // namespace
