@@ -99,7 +99,7 @@ TEST_P(SpellsOnScreen, EveryBeatOfTheClipIsPlayedAndDrawn) {
     if (at <= before || at < beats[next]) continue;
     EXPECT_LE(at - beats[next], kMostPassedOver) << "the game passes over beat " << beats[next];
     EXPECT_GT(drawnOnStage(*clip), 0) << "nothing on the stage at frame " << at;
-    char frameNumber[8];
+    char frameNumber[16];  // room for any int, so the compiler sees nothing cut
     std::snprintf(frameNumber, sizeof frameNumber, "%03d", at);
     screenshot("spell-" + std::string(cast.name) + "-" + side + "-" + frameNumber);
     while (next < beats.size() && beats[next] <= at) ++next;
