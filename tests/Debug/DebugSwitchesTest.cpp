@@ -175,6 +175,7 @@ TEST_F(DebugSwitchesTest, HaxMakesEverySpellCheapAndQuickAndEveryHeroPlayable) {
   // The map offers all nine heroes, the two hidden tiles included.
   MenuSelectStage& map = show<MenuSelectStage>();
   step();
+  screenshot("debug-hax-hero-chooser");
   ASSERT_EQ(map.chooser->tiles.size(), 9u);
   for (const HeroChooser::Tile& tile : map.chooser->tiles) {
     EXPECT_TRUE(tile.live) << tile.hero;
