@@ -33,7 +33,7 @@ void Unit::kill(bool instaRecycle) {
   accessories.resurrect.play("none");
   accessories.resurrect.setVisible(false);
   SpriteBitmap::kill(instaRecycle);
-  // An instant recycle frees the object before its next update.
+  // The reach goes with the life, now: an instant recycle leaves no update to clear it.
   if constexpr (UnitDebug::kWanted) debug_->clear();
   target = nullptr;
   velocityX = velocityY = accelerationX = accelerationY = 0;

@@ -153,7 +153,7 @@ TEST_F(DebugSwitchesTest, APointedUnitGlowsAndAClickOnItLogsAndFellsTheEnemyCast
 }
 
 TEST_F(DebugSwitchesTest, HaxMakesEverySpellCheapAndQuickAndEveryHeroPlayable) {
-  PlayState& b = startQuiet<LevelDataAlexanderDevil>();
+  startQuiet<LevelDataAlexanderDevil>();
   for (Castle* castle : {static_cast<Castle*>(&blue()), static_cast<Castle*>(&red())}) {
     for (Spell* spell : {castle->spell1.get(), castle->spell2.get()}) {
       EXPECT_EQ(spell->mana, 1) << spell->name;
@@ -164,7 +164,6 @@ TEST_F(DebugSwitchesTest, HaxMakesEverySpellCheapAndQuickAndEveryHeroPlayable) {
   blue().mana = 2;
   EXPECT_TRUE(blue().spell1->cast());
   EXPECT_EQ(blue().mana, 1);
-  (void)b;
 
   // The progress is all eight levels won, and nothing is read or written.
   EXPECT_EQ(PersistentData::currentLevel, 8u);
