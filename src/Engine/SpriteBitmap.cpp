@@ -278,6 +278,15 @@ void SpriteBitmap::setAlpha(double value) {
 }
 void SpriteBitmap::setVisible(bool value) {
   if (sprite) sprite->setVisible(value);
+  // A sprite that hides as it ends its life is not updated again: its markers
+  // go with it now, and come back with its next update.
+  if constexpr (Defines::DEBUG_MODE && Defines::DEBUG_POINTS) {
+    if (debugMarkers_ && !value) {
+      for (auto* marker : {&debugMarkers_->anchor, &debugMarkers_->center, &debugMarkers_->corner}) {
+        (*marker)->setVisible(false);
+      }
+    }
+  }
 }
 
 double SpriteBitmap::topLeftCornerX() const { return x() + offsetX_ * std::fabs(scaleX()); }

@@ -209,8 +209,7 @@ TEST_F(DebugSwitchesTest, MarkersFollowTheAnchorCentreAndCornerOfASprite) {
   EXPECT_AT(middleOf(*unit.debugMarker(2)), corner, 1);
   EXPECT_EQ(unit.debugMarker(0)->parent(), Defines::debugMC);
   unit.kill();
-  step();
-  EXPECT_FALSE(unit.debugMarker(0)->visible()) << "a hidden sprite's markers hide too";
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(unit.debugMarker(i)->visible()) << "a hidden sprite's markers hide too";
 }
 
 TEST_F(DebugSwitchesTest, TheLimitsAreLinedAndTheCastleClickAreaShows) {
