@@ -4,6 +4,7 @@
 #include "Engine/ResourcePool.h"
 #include "Engine/Settings.h"
 #include "Engine/SpriteBitmap.h"
+#include "Engine/StatsMeter.h"
 #include "Engine/TrustedAddress.h"
 #include "GUI/Pictures.h"
 #include "Game.h"
@@ -112,7 +113,10 @@ void Vornholm::startGame() {
   setMask(maskPicture_->sprite.get());
   Defines::pauseMC = &pauseMC;
   Defines::menuPermanentMC = &menuPermanentMC;
-  if (Defines::DEBUG_MODE) Defines::createDebug(this);
+  if constexpr (Defines::DEBUG_MODE) {
+    Defines::createDebug(this);
+    if constexpr (Defines::DEBUG_STATS) statsMeter_ = std::make_unique<StatsMeter>(*Defines::debugMC);
+  }
 
   pauseBackground_ = makePicture(&pauseMC, ResourcePool::ImgPauseScreen, 0, 0);
   pauseMC.setVisible(false);
@@ -123,6 +127,9 @@ void Vornholm::startGame() {
 
 void Vornholm::onEnterFrame() {
   if (game_) game_->onEnterFrame();
+  if constexpr (Defines::DEBUG_MODE && Defines::DEBUG_STATS) {
+    if (statsMeter_) statsMeter_->update();
+  }
 }
 
 void Vornholm::onFocusLost() {

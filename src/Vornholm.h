@@ -12,6 +12,7 @@
 
 class Game;
 class SpriteBitmap;
+class StatsMeter;
 
 class Vornholm : public platform::Container {
  public:
@@ -25,6 +26,8 @@ class Vornholm : public platform::Container {
   // The frame, once the game object exists.
   void onEnterFrame();
   Game* game() const { return game_.get(); }
+  // The frame-rate and memory meter of a debug build; null in any other.
+  StatsMeter* statsMeter() const { return statsMeter_.get(); }
 
   platform::Container gameMC;
   platform::Container pauseMC;
@@ -41,4 +44,5 @@ class Vornholm : public platform::Container {
 
   std::unique_ptr<SpriteBitmap> pauseBackground_, backdrop_, maskPicture_;
   std::unique_ptr<Game> game_;
+  std::unique_ptr<StatsMeter> statsMeter_;
 };

@@ -135,6 +135,7 @@ void IACastle::showDebugLine() {
     debugLine_->loadGraphicText(R::ImgFontPressStart2PRed, 80, SpriteSheetText::ALIGN_LEFT, 0, 0, 9, 10);
     debugLine_->setX(2);
     debugLine_->setY(120);
+    debugLine_->setAlpha(0.7);  // the HUD stays readable beneath it
     Defines::debugMC->addChild(*debugLine_->sprite);
   }
   auto n = [](double v) { return std::to_string(static_cast<long long>(v)); };

@@ -82,6 +82,9 @@ class IACastle : public Castle, public ScriptPlayer {
   TutorialGuide guide;
   HelpPopup help;
 
+  // The line of the castle's numbers in a debug build; null in any other.
+  const SpriteSheetText* debugLine() const { return debugLine_.get(); }
+
  private:
   bool castSpell(Spell& spell, Cooldown& timer, unsigned mode);
   Cooldown* unitTimer(unsigned unitID);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Engine/ESound.h"
 #include "Engine/GameState.h"
@@ -127,28 +129,43 @@ void Defines::createDebug(platform::Container* container) {
 
 namespace {
 
-std::unique_ptr<platform::Image> onDebugLayer(platform::PixelBuffer pixels, double x, double y, double alpha) {
-  auto shape = std::make_unique<platform::Image>(std::make_shared<const platform::PixelBuffer>(std::move(pixels)));
+std::unique_ptr<platform::Image> onDebugLayer(std::shared_ptr<const platform::PixelBuffer> pixels, double x, double y,
+                                              double alpha) {
+  auto shape = std::make_unique<platform::Image>(std::move(pixels));
   shape->setPosition(static_cast<float>(x), static_cast<float>(y));
   shape->setAlpha(static_cast<float>(alpha));
   Defines::debugMC->addChild(*shape);
   return shape;
 }
 
-}  // namespace
+std::unique_ptr<platform::Image> onDebugLayer(platform::PixelBuffer pixels, double x, double y, double alpha) {
+  return onDebugLayer(std::make_shared<const platform::PixelBuffer>(std::move(pixels)), x, y, alpha);
+}
 
-std::unique_ptr<platform::Image> Defines::createCircle(double radius, std::uint32_t color, double alpha) {
-  if (!DEBUG_MODE || !debugMC || radius <= 0) return nullptr;
-  const int r = static_cast<int>(std::ceil(radius)), size = 2 * r + 1;
+// A faint disc with a one-pixel rim at full strength, so that many overlapping
+// circles still let the battlefield show through.
+platform::PixelBuffer disc(double radius, int r, std::uint32_t color) {
+  const int size = 2 * r + 1;
   platform::PixelBuffer pixels(size, size);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       const double d = std::hypot(x - r, y - r);
-      // A filled disc with a one-pixel rim drawn at full strength.
-      if (d <= radius) pixels.setPixel(x, y, (d > radius - 1 ? 0xFF000000u : 0x80000000u) | (color & 0xFFFFFF));
+      if (d <= radius) pixels.setPixel(x, y, (d > radius - 1 ? 0xFF000000u : 0x40000000u) | (color & 0xFFFFFF));
     }
   }
-  return onDebugLayer(std::move(pixels), -r, -r, alpha);
+  return pixels;
+}
+
+}  // namespace
+
+std::unique_ptr<platform::Image> Defines::createCircle(double radius, std::uint32_t color, double alpha) {
+  if (!DEBUG_MODE || !debugMC || radius <= 0) return nullptr;
+  // Every unit of a kind has the same reach: its disc is drawn once and shared.
+  static std::map<std::pair<double, std::uint32_t>, std::shared_ptr<const platform::PixelBuffer>> discs;
+  const int r = static_cast<int>(std::ceil(radius));
+  auto& pixels = discs[{radius, color & 0xFFFFFF}];
+  if (!pixels) pixels = std::make_shared<const platform::PixelBuffer>(disc(radius, r, color));
+  return onDebugLayer(pixels, -r, -r, alpha);
 }
 
 std::unique_ptr<platform::Image> Defines::createLine(double x1, double y1, double x2, double y2, std::uint32_t color,

@@ -182,7 +182,8 @@ class Defines {
   static void pausedSound(bool value);
 
   // Debug builds only (DEBUG_MODE): the debug layer and shapes drawn on it, each
-  // owned by the caller; null otherwise.
+  // owned by the caller; null otherwise. The layer is in stage coordinates. A
+  // circle is centred on (0, 0), so its position is what to add to a centre.
   static void createDebug(platform::Container* container);
   static std::unique_ptr<platform::Image> createCircle(double radius, std::uint32_t color, double alpha = 0.2);
   static std::unique_ptr<platform::Image> createLine(double x1, double y1, double x2, double y2, std::uint32_t color,

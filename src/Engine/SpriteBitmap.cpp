@@ -16,6 +16,7 @@ namespace {
 constexpr double kTooltipOffset = 10;
 // Debug markers: a small square each, of the anchor, the centre and the corner.
 constexpr int kMarkerSize = 3;
+constexpr double kMarkerAlpha = 0.7;
 constexpr std::uint32_t kAnchorColor = 0xFFFF0000;
 constexpr std::uint32_t kCenterColor = 0xFF00FF00;
 constexpr std::uint32_t kCornerColor = 0xFF0000FF;
@@ -25,9 +26,9 @@ float f(double value) { return static_cast<float>(value); }
 }  // namespace
 
 struct SpriteBitmap::DebugMarkers {
-  platform::Image anchor{MovieClipUtils::createBitmap(kMarkerSize, kMarkerSize, kAnchorColor)};
-  platform::Image center{MovieClipUtils::createBitmap(kMarkerSize, kMarkerSize, kCenterColor)};
-  platform::Image corner{MovieClipUtils::createBitmap(kMarkerSize, kMarkerSize, kCornerColor)};
+  std::unique_ptr<platform::Image> anchor = Defines::createPoint(0, 0, kAnchorColor, kMarkerAlpha, kMarkerSize);
+  std::unique_ptr<platform::Image> center = Defines::createPoint(0, 0, kCenterColor, kMarkerAlpha, kMarkerSize);
+  std::unique_ptr<platform::Image> corner = Defines::createPoint(0, 0, kCornerColor, kMarkerAlpha, kMarkerSize);
 };
 
 SpriteBitmap::SpriteBitmap(platform::Container* mainMC, unsigned owner) : SpriteBasic(mainMC, owner) {}
@@ -131,21 +132,26 @@ void SpriteBitmap::followPointer() {
 
 void SpriteBitmap::updateDebugMarkers() {
   if (!Defines::debugMC || !sprite) return;
-  if (!debugMarkers_) {
-    debugMarkers_ = std::make_unique<DebugMarkers>();
-    for (platform::Image* marker : {&debugMarkers_->anchor, &debugMarkers_->center, &debugMarkers_->corner}) {
-      Defines::debugMC->addChild(*marker);
-    }
-  }
-  // The markers live on the debug layer, so they need stage coordinates.
+  if (!debugMarkers_) debugMarkers_ = std::make_unique<DebugMarkers>();
+  // The markers live on the debug layer, so they need stage coordinates; they
+  // show while the sprite does.
   const platform::Affine toStage = sprite->parent() ? sprite->parent()->globalTransform() : platform::Affine{};
-  auto place = [&toStage](platform::Image& marker, double px, double py) {
+  const bool shown = visible();
+  auto place = [&toStage, shown](platform::Image& marker, double px, double py) {
     const platform::Point p = toStage.apply({f(px), f(py)});
     marker.setPosition(p.x - kMarkerSize / 2.0f, p.y - kMarkerSize / 2.0f);
+    marker.setVisible(shown);
   };
-  place(debugMarkers_->anchor, x(), y());
-  place(debugMarkers_->center, centerSpriteX(), centerSpriteY());
-  place(debugMarkers_->corner, topLeftCornerX(), topLeftCornerY());
+  place(*debugMarkers_->anchor, x(), y());
+  place(*debugMarkers_->center, centerSpriteX(), centerSpriteY());
+  place(*debugMarkers_->corner, topLeftCornerX(), topLeftCornerY());
+}
+
+const platform::Image* SpriteBitmap::debugMarker(int index) const {
+  if (!debugMarkers_) return nullptr;
+  const std::unique_ptr<platform::Image>* markers[] = {&debugMarkers_->anchor, &debugMarkers_->center,
+                                                       &debugMarkers_->corner};
+  return index >= 0 && index < 3 ? markers[index]->get() : nullptr;
 }
 
 void SpriteBitmap::hurt(double damage, SpriteBasic* /*whoHurtMe*/, bool /*crit*/) {
@@ -273,6 +279,15 @@ void SpriteBitmap::setAlpha(double value) {
 }
 void SpriteBitmap::setVisible(bool value) {
   if (sprite) sprite->setVisible(value);
+  // A sprite that hides as it ends its life is not updated again: its markers
+  // go with it now, and come back with its next update.
+  if constexpr (Defines::DEBUG_MODE && Defines::DEBUG_POINTS) {
+    if (debugMarkers_ && !value) {
+      for (auto* marker : {&debugMarkers_->anchor, &debugMarkers_->center, &debugMarkers_->corner}) {
+        (*marker)->setVisible(false);
+      }
+    }
+  }
 }
 
 double SpriteBitmap::topLeftCornerX() const { return x() + offsetX_ * std::fabs(scaleX()); }

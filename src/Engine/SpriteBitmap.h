@@ -137,6 +137,10 @@ class SpriteBitmap : public SpriteBasic, public Animated, public Motion {
   double healthBonus = 0, healthMult = 1;  // for subclasses that buff health
   double maxHealthBonus = 0, maxHealthMult = 1;
 
+  // The anchor, centre and top-left corner markers of a debug build (0, 1, 2);
+  // null until its first update there, and in any other build.
+  const platform::Image* debugMarker(int index) const;
+
   std::shared_ptr<const platform::PixelBuffer> spriteSheet;
   std::unique_ptr<platform::Image> frameHolder;  // the picture, the container's child at the offsets
   int lastPlayedFrame = NO_FRAME;

@@ -160,24 +160,22 @@ void BattleHud::loadBackground(SpriteBitmap& back, const LevelData& level) {
 
 void BattleHud::markLimits(platform::Container& layer) {
   if constexpr (!(Defines::DEBUG_MODE && Defines::DEBUG_OTHER)) return;
-  constexpr std::uint32_t kLineColor = 0xFFFF00FF;
-  auto line = [&](double x, double y, int w, int h) {
-    auto mark = std::make_unique<SpriteBitmap>(background.mainMC);
-    mark->init();
-    mark->createBitmap(w, h, kLineColor);
-    mark->setX(x);
-    mark->setY(y);
-    layer.addChild(*mark->sprite);
+  constexpr std::uint32_t kLineColor = 0xFF00FF;
+  // Drawn for the debug layer, then laid on the battlefield, beneath the units.
+  auto line = [&](double x1, double y1, double x2, double y2) {
+    std::unique_ptr<platform::Image> mark = Defines::createLine(x1, y1, x2, y2, kLineColor);
+    if (!mark) return;
+    layer.addChild(*mark);
     limitLines.push_back(std::move(mark));
   };
-  const int w = static_cast<int>(Defines::stageWidth), h = static_cast<int>(Defines::stageHeight);
+  const double right = Defines::stageWidth - 1, bottom = Defines::stageHeight - 1;
   for (unsigned y : {Defines::TOP_LIMIT, Defines::BOT_LIMIT, Defines::TOP_SPAWN_LIMIT, Defines::BOT_SPAWN_LIMIT}) {
-    line(0, y, w, 1);
+    line(0, y, right, y);
   }
   for (unsigned x : {Defines::LEFT_LIMIT_DEFENCE, Defines::RIGHT_LIMIT_DEFENCE, Defines::LEFT_LIMIT_ATTACK,
                      Defines::RIGHT_LIMIT_ATTACK, Defines::LEFT_LIMIT_TURRET, Defines::RIGHT_LIMIT_TURRET,
                      Defines::LEFT_LIMIT_CASTLE, Defines::RIGHT_LIMIT_CASTLE}) {
-    line(x, 0, 1, h);
+    line(x, 0, x, bottom);
   }
 }
 
@@ -193,7 +191,7 @@ void BattleHud::loadPortrait(SpriteBitmap& portrait, unsigned heroId) {
 
 void BattleHud::destroy() {
   stock.destroy();
-  for (auto& mark : limitLines) mark->destroy();
+  limitLines.clear();
   if (soundButton.sprite) soundButton.sprite->offAll();
   for (SpriteBitmap* piece :
        {&playerSpellsFrame, &statusPlayerUI, &unitButtonBar, static_cast<SpriteBitmap*>(&timeLabel), &portraitAlly,

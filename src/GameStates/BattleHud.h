@@ -31,7 +31,7 @@ class BattleHud {
   // The battlefield picture of a level; an id without one logs and shows the first battlefield.
   static void loadBackground(SpriteBitmap& back, const LevelData& level);
   // With the debug switches DEBUG_MODE and DEBUG_OTHER: lines across the stage
-  // at the battlefield's limits, on `layer`.
+  // at the battlefield's limits, laid on `layer`.
   void markLimits(platform::Container& layer);
   // A hero's bust, anchored at its bottom centre; an id without one logs and shows the unknown hero.
   static void loadPortrait(SpriteBitmap& portrait, unsigned heroId);
@@ -46,7 +46,7 @@ class BattleHud {
   SpriteBitmap backgroundHealthIA, hearthAlly, hearthEnemy, manaIcon;
   SpriteHighlightButton pauseButton;
   SpriteBitmap soundButton;
-  std::vector<std::unique_ptr<SpriteBitmap>> limitLines;  // debug only
+  std::vector<std::unique_ptr<platform::Image>> limitLines;  // debug only
 
  private:
   void onSoundOverHandler();

@@ -58,14 +58,16 @@ HeroChooser::HeroChooser(platform::Container* mainMC, platform::Container* layer
     const double y = row1 ? kRow1Y : kRow2Y;
     ++index;
     const HeroTable::Row* row = HeroTable::find(entry.hero);
-    const bool live = entry.offered && playable(entry.hero) && row;
+    // The hax build offers the two heroes that are never playable.
+    const bool offered = entry.offered || (Defines::DEBUG_MODE && Defines::DEBUG_HAX);
+    const bool live = offered && playable(entry.hero) && row;
     Tile tile{entry.hero, live,
               makePicture(layer, live ? *row->portrait : ResourcePool::ImgUnknown, x, y, kTileWidth, kTileHeight)};
     if (live) {
       tile.picture->sprite->on(platform::MouseEventType::Down,
                                [pick, hero = entry.hero](const platform::MouseEvent&) { pick(hero); });
     }
-    if (!entry.offered) {
+    if (!offered) {
       tile.picture->setVisible(false);
       tile.picture->sprite->setMouseEnabled(false);
       tile.picture->sprite->setMouseChildren(false);

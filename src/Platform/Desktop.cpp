@@ -19,6 +19,7 @@
 #include "Platform/Desktop.h"
 #include "Platform/FrameLoop.h"
 #include "Platform/Headless.h"
+#include "Platform/Memory.h"
 #include "Platform/Program.h"
 #include "Platform/SdlMixer.h"
 #include "Platform/Services.h"
@@ -52,6 +53,15 @@ std::span<const std::byte> embeddedArchiveBytes() {
 std::span<const std::byte> bootArchiveBytes() { return embeddedArchiveBytes(); }
 
 ArchiveArrival archiveArrival() { return {.arrived = 1, .complete = true, .failed = false}; }
+
+// The kernel counts the program's resident pages; its second figure is that.
+std::int64_t memoryInUse() {
+  std::ifstream statm("/proc/self/statm");
+  long long pages = 0, resident = 0;
+  if (!(statm >> pages >> resident)) return 0;
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  return pageSize > 0 ? resident * pageSize : 0;
+}
 
 FileStorage::FileStorage(std::string folder) : folder_(std::move(folder)) {}
 

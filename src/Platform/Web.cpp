@@ -5,6 +5,7 @@
 // lets the page's frames drive sixty game frames a second.
 #include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/heap.h>
 #include <emscripten/html5.h>
 
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "Platform/Archive.h"
 #include "Platform/FrameLoop.h"
 #include "Platform/Headless.h"
+#include "Platform/Memory.h"
 #include "Platform/Program.h"
 #include "Platform/SdlMixer.h"
 #include "Platform/Stage.h"
@@ -357,6 +359,8 @@ std::span<const std::byte> bootArchiveBytes() { return bootBytes(); }
 std::span<const std::byte> embeddedArchiveBytes() { return fullBytes; }
 
 ArchiveArrival archiveArrival() { return arrival; }
+
+std::int64_t memoryInUse() { return static_cast<std::int64_t>(emscripten_get_heap_size()); }
 
 int runProgram(const ProgramFactory& make) {
   page = new Page();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Engine/Defines.h"
 #include "Platform/Services.h"
 #include "Spells/Armageddon.h"
 #include "Spells/Barbarialand.h"
@@ -38,12 +39,8 @@ struct Maker {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<Spell> createSpell(platform::Container* mainMC, LevelIdentifiers::SpellId id, unsigned owner,
-                                   LevelIdentifiers::CharacterId characterID, bool powerMagic) {
+std::unique_ptr<Spell> makeSpell(const Maker& spell, LevelIdentifiers::SpellId id) {
   using Id = LevelIdentifiers;
-  const Maker spell{mainMC, owner, characterID, powerMagic};
   switch (id) {
     case Id::SPELL_HERMES_SPEED:
       return spell.make<HermesSpeed>();
@@ -87,4 +84,17 @@ std::unique_ptr<Spell> createSpell(platform::Container* mainMC, LevelIdentifiers
       platform::log("INVALID SPELL: " + std::to_string(static_cast<unsigned>(id)));
       return spell.make<ZombieLand>();
   }
+}
+
+}  // namespace
+
+std::unique_ptr<Spell> createSpell(platform::Container* mainMC, LevelIdentifiers::SpellId id, unsigned owner,
+                                   LevelIdentifiers::CharacterId characterID, bool powerMagic) {
+  std::unique_ptr<Spell> spell = makeSpell(Maker{mainMC, owner, characterID, powerMagic}, id);
+  if constexpr (Defines::DEBUG_MODE && Defines::DEBUG_HAX) {
+    // Every spell for next to nothing, again and again.
+    spell->mana = 1;
+    spell->cooldown = 1;
+  }
+  return spell;
 }

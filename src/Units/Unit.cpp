@@ -35,6 +35,7 @@ Unit::Unit(platform::Container* mainMC, platform::ColorTransform clothesColor, u
       look.attackRate + (look.attackRateSpread > 0 ? look.attackRateSpread * platform::random01() : 0);
   addAnimation("attack", frameList(look.attack), attackRate, false);
   if (sprite) sprite->setMouseEnabled(false), sprite->setMouseChildren(false);
+  if constexpr (UnitDebug::kWanted) debug_ = std::make_unique<UnitDebug>(*this);
 }
 
 CastleBase* Unit::castle() const { return isAlly() ? Defines::blueCastle : Defines::redCastle; }
@@ -142,6 +143,7 @@ void Unit::update() {
   }
   afterFight();
   faceMotion();
+  if constexpr (UnitDebug::kWanted) debug_->update();
 }
 
 void Unit::commandStep() {
@@ -290,6 +292,7 @@ void Unit::setY(double value) {
 }
 
 void Unit::destroy() {
+  if constexpr (UnitDebug::kWanted) debug_->clear();
   spriteSheetClothes.reset();
   accessories.destroy();
   EntitySprite::destroy();

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "Units/EntitySprite.h"
 #include "Units/ItemDrop.h"
 #include "Units/UnitAccessories.h"
+#include "Units/UnitDebug.h"
 #include "Units/UnitEffects.h"
 #include "Units/UnitStats.h"
 
@@ -109,6 +111,8 @@ class Unit : public EntitySprite {
 
   bool frozen() const { return stunControlEffect; }
   const UnitStats& stats() const { return stats_; }
+  // What the debug switches draw of the unit; null in a build without them.
+  const UnitDebug* debug() const { return debug_.get(); }
   // The castle of the unit's side, or null outside a battle.
   CastleBase* castle() const;
   // The castle it marches on.
@@ -214,4 +218,5 @@ class Unit : public EntitySprite {
   double buff(UpgradeLine line, double neutral = 0) const;
 
   const UnitStats& stats_;
+  std::unique_ptr<UnitDebug> debug_;
 };

@@ -33,6 +33,8 @@ void Unit::kill(bool instaRecycle) {
   accessories.resurrect.play("none");
   accessories.resurrect.setVisible(false);
   SpriteBitmap::kill(instaRecycle);
+  // The reach goes with the life, now: an instant recycle leaves no update to clear it.
+  if constexpr (UnitDebug::kWanted) debug_->clear();
   target = nullptr;
   velocityX = velocityY = accelerationX = accelerationY = 0;
   if (!instaRecycle) playSound(kDeathSounds);
